@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/probe.h"
+#include "support/test_world.h"
+
+namespace vf {
+namespace {
+
+TEST(Templates, ReferencesInACopyLeadIntoThatCopy) {
+    const TestWorld world;
+    world.Define("outside", "Probe: {speed: 7}");
+    world.Define("gun", R"(
+Probe: {other: $Muzzle, slots: [[2, ./Muzzle]], onValue: [/:Probe.Aim($Muzzle)]}
+children: {Muzzle: {Probe: {other: outside}}})");
+    world.Define("tank", "children: {Muzzle: , Left: {extends: gun}, Right: {extends: gun}}");
+    const Node* original = &world->Assets().Require<Node>("tank");
+
+    for (Node* tank : {Instantiate(original), Instantiate(Instantiate(original))}) {
+        Node* muzzle = tank->Find("Right/Muzzle");
+        auto* gun = tank->Find("Right")->Get<Probe>();
+        gun->onValue.Invoke(0);
+        EXPECT_EQ(&gun->other->node(), muzzle);
+        EXPECT_EQ(gun->slots.at(0).holder, muzzle);
+        EXPECT_EQ(gun->target, muzzle);
+        EXPECT_TRUE(gun->other->other->node().IsTemplate());
+        EXPECT_EQ(gun->other->other->speed, 7);
+    }
+}
+
+TEST(Templates, LayersOverrideWhatTheyExtend) {
+    TestWorld world;
+    world.Define("base", "{Probe: {speed: 1, slots: [[1]]}, children: {Arm: {children: {Hand: }}, Tail: }}");
+    world.Define("fast", "{extends: base, Probe: {speed: 5}}");
+    world.Define("angry", "{extends: base, Probe: {mood: Angry}}");
+    auto& probe = world.Spawn<Probe>(R"(
+extends: [fast, angry]
+Probe: {slots: !append [{count: 2}]}
+children:
+  $Hand: {scale: 2}
+  Head: {before: Arm}
+  Tail: !remove
+)");
+    EXPECT_EQ(probe.speed, 5);
+    EXPECT_EQ(probe.mood, Probe::Mood::Angry);
+    EXPECT_EQ(probe.slots.size(), 2U);
+    EXPECT_EQ(probe.node().Find("Arm/Hand")->Scale(), Vec3{2});
+    EXPECT_EQ(probe.node().ChildCount(), 2);
+    EXPECT_EQ(probe.node().Child(0).Name(), "Head");
+}
+
+TEST(Templates, ABrokenFileNamesItsLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Prob: {}", "not a type of component"},
+        {"Probe: {sped: 1}", "no such field"},
+        {"Probe: {speed: fast}", "expected a number"},
+        {"Probe: {mood: Sad}", "not one of Calm, Angry"},
+        {"Probe: {slots: [{count: 1.5}]}", "whole number"},
+        {"Probe: {speed: 1, speed: 2}", "repeated"},
+        {"Probe: {target: $Nobody}", "no node"},
+        {"Probe: {target: no/such/file}", "no file"},
+        {"Probe: {other: settings/project}", "leads to no Probe"},
+        {"Probe: {onValue: .:Probe.Jump}", "no operation"},
+        {"Probe: {onValue: .:Probe.Aim}", "needs an argument"},
+        {"Probe: {onValue: .:Probe.Take(many)}", "expected a number"},
+        {"extends: no/such/file", "no file"},
+        {"children: {Again: {extends: broken}}", "contains itself"},
+        {"layer: Nowhere", "unknown layer"},
+        {"position: [1, 2]", "expected 3 numbers"},
+        {"position: ]", ""},
+    };
+    for (const auto& [yaml, problem] : cases) {
+        SCOPED_TRACE(yaml);
+        const TestWorld world;
+        const auto load = [&, text = yaml] {
+            world.Define("broken", Concat("# A comment\nscale: 1\n", text));
+            world->Assets().Load("broken");
+        };
+        using namespace testing;
+        EXPECT_THAT(load, ThrowsMessage<DataError>(AllOf(StartsWith("broken.yaml:3: "), HasSubstr(problem))));
+    }
+}
+
+}  // namespace
+}  // namespace vf

@@ -1,0 +1,24 @@
+#include "support/test_world.h"
+
+namespace vf {
+namespace {
+
+TEST(GameData, EveryFileLoads) {
+    const TestWorld world;
+    for (const std::string& path : world->Assets().Files().List("")) {
+        try {
+            // A fragment is whole only inside the files that extend it.
+            const bool isFragment = Split(path, '/').back().starts_with('_');
+            if (isFragment) {
+                world->Assets().Files().Find(path);
+            } else {
+                world->Assets().Load(path);
+            }
+        } catch (const DataError& error) {
+            ADD_FAILURE() << error.what() << " (loading " << path << ")";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vf
