@@ -1,0 +1,244 @@
+#include "engine/audio/audio_device.h"
+
+#include "engine/audio/synthesiser.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <AL/efx.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace vf {
+namespace {
+
+constexpr std::size_t kVoiceCount = 48;
+constexpr float kMasterGain = 0.9f;
+/// Metres. The camera watches a fight from about this far, so only what is further off fades.
+constexpr float kFullVolumeDistance = 30;
+
+struct CloseDevice {
+    void operator()(ALCdevice* device) const { alcCloseDevice(device); }
+};
+struct DestroyContext {
+    void operator()(ALCcontext* context) const {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context);
+    }
+};
+using DeviceHandle = std::unique_ptr<ALCdevice, CloseDevice>;
+using ContextHandle = std::unique_ptr<ALCcontext, DestroyContext>;
+
+/// Sound drivers complain at length when they find no card, though playing in silence is no error.
+class QuietTerminal {
+public:
+    QuietTerminal() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietTerminal() {
+        dup2(terminal_, STDERR_FILENO);
+        close(terminal_);
+    }
+
+private:
+    int terminal_ = dup(STDERR_FILENO);
+};
+
+/// The generated sounds, shared between the main thread and the one that prepares them.
+class SoundBuffers {
+public:
+    ~SoundBuffers() {
+        for (const auto& [recipe, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+    }
+
+    ALuint Get(const AudioDevice::Recipe& recipe) {
+        const std::scoped_lock lock(mutex_);
+        ALuint& buffer = buffers_[recipe];
+        if (buffer == 0) buffer = Generate(*recipe);
+        return buffer;
+    }
+
+private:
+    static ALuint Generate(const SoundRecipe& recipe) {
+        const std::vector<float> samples = Synthesise(recipe);
+        ALuint buffer = 0;
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(float)), kSampleRate);
+        const std::array loop{static_cast<ALint>(recipe.loopStart * kSampleRate), static_cast<ALint>(samples.size())};
+        alBufferiv(buffer, AL_LOOP_POINTS_SOFT, loop.data());
+        return buffer;
+    }
+
+    std::mutex mutex_;
+    std::map<AudioDevice::Recipe, ALuint> buffers_;
+};
+
+/// One overdriven effect serves every voice: a voice's distortion is the share sent through it.
+class Distortion {
+public:
+    Distortion() {
+        alGenEffects(1, &effect_);
+        alEffecti(effect_, AL_EFFECT_TYPE, AL_EFFECT_DISTORTION);
+        alEffectf(effect_, AL_DISTORTION_EDGE, 0.6f);
+        alEffectf(effect_, AL_DISTORTION_GAIN, 0.28f);
+        alEffectf(effect_, AL_DISTORTION_EQCENTER, 1100);
+        alEffectf(effect_, AL_DISTORTION_EQBANDWIDTH, 2400);
+        alGenAuxiliaryEffectSlots(1, &slot_);
+        alAuxiliaryEffectSloti(slot_, AL_EFFECTSLOT_EFFECT, static_cast<ALint>(effect_));
+        alGenFilters(1, &filter_);
+        alFilteri(filter_, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+    }
+
+    ~Distortion() {
+        alDeleteAuxiliaryEffectSlots(1, &slot_);
+        alDeleteEffects(1, &effect_);
+        alDeleteFilters(1, &filter_);
+    }
+
+    void Apply(ALuint source, float level) const {
+        const auto filter = static_cast<ALint>(filter_);
+        alFilterf(filter_, AL_LOWPASS_GAIN, 1 - level / 2);
+        alSourcei(source, AL_DIRECT_FILTER, filter);
+        alFilterf(filter_, AL_LOWPASS_GAIN, level * level);
+        alSource3i(source, AL_AUXILIARY_SEND_FILTER, level > 0 ? static_cast<ALint>(slot_) : AL_EFFECTSLOT_NULL, 0,
+                   filter);
+    }
+
+private:
+    ALuint effect_ = 0;
+    ALuint slot_ = 0;
+    ALuint filter_ = 0;
+};
+
+/// A place in the mix, which plays one voice after another.
+struct Channel {
+    Channel() {
+        alGenSources(1, &source);
+        alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSourcef(source, AL_REFERENCE_DISTANCE, kFullVolumeDistance);
+    }
+    ~Channel() { alDeleteSources(1, &source); }
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+
+    bool IsPlaying() const {
+        ALint state = 0;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        return state == AL_PLAYING;
+    }
+
+    ALuint source = 0;
+    AudioDevice::Voice voice = 0;
+    VoiceSettings settings;
+};
+
+}  // namespace
+
+class AudioDevice::Mixer {
+public:
+    static std::unique_ptr<AudioDevice> Open(DeviceHandle device, std::vector<ALCint> attributes) {
+        if (!device) return nullptr;
+        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+        ContextHandle context(alcCreateContext(device.get(), attributes.data()));
+        if (!context || !alcMakeContextCurrent(context.get())) return nullptr;
+        alListenerf(AL_GAIN, kMasterGain);
+        return std::make_unique<AudioDevice>(std::make_unique<Mixer>(std::move(device), std::move(context)));
+    }
+
+    Mixer(DeviceHandle openDevice, ContextHandle currentContext)
+        : device(std::move(openDevice)), context(std::move(currentContext)) {}
+
+    Channel* Find(Voice voice) {
+        const auto found = std::ranges::find(channels, voice, &Channel::voice);
+        return voice != 0 && found != channels.end() ? &*found : nullptr;
+    }
+
+    Channel& LeastMissed() {
+        return *std::ranges::min_element(channels, {}, [](const Channel& channel) {
+            return std::tuple(channel.IsPlaying(), channel.settings.loop, channel.voice);
+        });
+    }
+
+    void Apply(Channel& channel, const VoiceSettings& settings) const {
+        channel.settings = settings;
+        alSourcef(channel.source, AL_GAIN, std::clamp(settings.volume, 0.0f, 1.0f));
+        alSourcef(channel.source, AL_PITCH, std::max(settings.pitch, 0.01f));
+        alSourcei(channel.source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+        // The library's space is right-handed.
+        alSource3f(channel.source, AL_POSITION, settings.offset.x, settings.offset.y, -settings.offset.z);
+        distortion.Apply(channel.source, std::clamp(settings.distortion, 0.0f, 1.0f));
+    }
+
+    // Each member needs those above it until it is gone.
+    DeviceHandle device;
+    ContextHandle context;
+    SoundBuffers buffers;
+    Distortion distortion;
+    std::array<Channel, kVoiceCount> channels;
+    std::jthread preparation;
+    Voice lastVoice = 0;
+};
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
+    const QuietTerminal quiet;
+    return Mixer::Open(DeviceHandle(alcOpenDevice(nullptr)), {});
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
+    return Mixer::Open(
+        DeviceHandle(alcLoopbackOpenDeviceSOFT(nullptr)),
+        {ALC_FREQUENCY, kSampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+}
+
+AudioDevice::AudioDevice(std::unique_ptr<Mixer> mixer) : mixer_(std::move(mixer)) {}
+
+AudioDevice::~AudioDevice() = default;
+
+void AudioDevice::Prepare(std::vector<Recipe> recipes) {
+    mixer_->preparation =
+        std::jthread([&buffers = mixer_->buffers, recipes = std::move(recipes)](const std::stop_token& stop) {
+            for (const Recipe& recipe : recipes) {
+                if (!stop.stop_requested()) buffers.Get(recipe);
+            }
+        });
+}
+
+AudioDevice::Voice AudioDevice::Start(const Recipe& recipe, float time, const VoiceSettings& settings) {
+    Channel& channel = mixer_->LeastMissed();
+    alSourceStop(channel.source);
+    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(mixer_->buffers.Get(recipe)));
+    mixer_->Apply(channel, settings);
+    alSourcef(channel.source, AL_SEC_OFFSET, time);
+    alSourcePlay(channel.source);
+    return channel.voice = ++mixer_->lastVoice;
+}
+
+void AudioDevice::Adjust(Voice voice, const VoiceSettings& settings) {
+    Channel* channel = mixer_->Find(voice);
+    if (channel && channel->settings != settings) mixer_->Apply(*channel, settings);
+}
+
+void AudioDevice::Stop(Voice voice) {
+    if (const Channel* channel = mixer_->Find(voice)) alSourceStop(channel->source);
+}
+
+void AudioDevice::SetMuted(bool muted) { alListenerf(AL_GAIN, muted ? 0 : kMasterGain); }
+
+std::vector<float> AudioDevice::Render(float seconds) {
+    const auto frames = static_cast<std::size_t>(seconds * kSampleRate);
+    std::vector<float> samples(2 * frames);
+    alcRenderSamplesSOFT(mixer_->device.get(), samples.data(), static_cast<ALCsizei>(frames));
+    return samples;
+}
+
+}  // namespace vf

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace vf {
+
+struct SoundRecipe;
+
+/// How one playing sound is heard.
+struct VoiceSettings {
+    float volume = 1;
+    float pitch = 1;
+    float distortion = 0;  ///< 0 to 1.
+    bool loop = false;
+    Vec3 offset;  ///< Metres from the listener, in the listener's space; zero is "in the head".
+
+    bool operator==(const VoiceSettings&) const = default;
+};
+
+/// The loudspeakers. Mixes the playing voices through a limiter, so that a crowd of explosions
+/// never clips. Only one device may be open at a time.
+class AudioDevice {
+public:
+    /// Names a playing sound. A voice that has ended is ignored wherever it is passed.
+    using Voice = std::uint64_t;
+    using Recipe = std::shared_ptr<const SoundRecipe>;
+
+    /// The user's loudspeakers; null when there are none.
+    static std::unique_ptr<AudioDevice> OpenDefault();
+    /// A device that plays only as far as `Render` is asked to, for tests.
+    static std::unique_ptr<AudioDevice> OpenLoopback();
+
+    class Mixer;
+    explicit AudioDevice(std::unique_ptr<Mixer> mixer);
+    ~AudioDevice();
+
+    /// Generates sounds on a worker thread, so that none is first made in the middle of a fight.
+    void Prepare(std::vector<Recipe> recipes);
+
+    /// Starts a sound `time` seconds in. With every voice busy, the oldest one-shot makes way.
+    Voice Start(const Recipe& recipe, float time, const VoiceSettings& settings);
+    void Adjust(Voice voice, const VoiceSettings& settings);
+    void Stop(Voice voice);
+
+    void SetMuted(bool muted);
+
+    /// The next seconds of a loopback device's output: left and right samples in turn.
+    std::vector<float> Render(float seconds);
+
+private:
+    std::unique_ptr<Mixer> mixer_;
+};
+
+}  // namespace vf

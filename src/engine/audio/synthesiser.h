@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/sound_recipe.h"
+
+namespace vf {
+
+inline constexpr int kSampleRate = 44100;
+
+/// Generates the mono samples of a sound. The same recipe always gives the same samples.
+std::vector<float> Synthesise(const SoundRecipe& recipe);
+
+}  // namespace vf
