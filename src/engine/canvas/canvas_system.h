@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/canvas/controls/pointer_router.h"
+#include "engine/scene/system.h"
+
+namespace vf {
+
+class Canvas;
+class World;
+
+/// Keeps the world's canvases laid out and hands them the player's touches.
+class CanvasSystem : public System {
+public:
+    explicit CanvasSystem(World& world);
+
+    /// The canvases that are on, bottom first: those in the world, then those on the screen, each by their order.
+    std::vector<Canvas*> Canvases() const;
+
+    /// The topmost element that stops a touch at a screen point, if any.
+    Node* ElementAt(Vec2 point) const;
+    /// The node whose pointer handlers a touch at a screen point would reach: that element or an ancestor.
+    /// None where nothing listens, or where a blocker lies on top.
+    Node* HandlerAt(Vec2 point) const;
+
+    void Add(Canvas& canvas) { canvases_.push_back(&canvas); }
+    void Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+private:
+    void EndFrame() override;
+
+    std::vector<Canvas*> canvases_;
+    PointerRouter router_;
+};
+
+}  // namespace vf

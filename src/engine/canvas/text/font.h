@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace vf {
+
+/// One typeface. Lengths are in ems, the text's size being one em.
+class Font {
+public:
+    /// Resolution of the glyph pictures.
+    static constexpr int kPixelsPerEm = 80;
+    /// How far a picture's distances reach on each side of the edge, which caps an outline's width.
+    static constexpr int kReachPixels = 14;
+
+    /// Distances to a glyph's edge, top row first: 128 on the edge, more inside.
+    struct GlyphPicture {
+        IVec2 size{0};
+        IVec2 topLeft{0};  ///< Pixels from the pen's position on the baseline, y up.
+        std::vector<std::uint8_t> distances;
+    };
+
+    /// Throws if the file is missing or is not a font.
+    explicit Font(const std::string& path);
+    ~Font();
+
+    /// How far the pen moves after a character.
+    float Advance(char32_t code) const;
+    float CapitalHeight() const { return capitalHeight_; }
+    /// Empty for a character that leaves no mark.
+    GlyphPicture Draw(char32_t code) const;
+
+private:
+    struct Face;
+
+    std::unique_ptr<Face> face_;
+    float capitalHeight_ = 0.0f;
+};
+
+}  // namespace vf
