@@ -48,8 +48,8 @@ Font::GlyphPicture Font::Draw(char32_t code) const {
     if (glyph->bitmap.width == 0 || FT_Render_Glyph(glyph, FT_RENDER_MODE_SDF) != 0) return {};
 
     GlyphPicture picture;
-    picture.size = IVec2(glyph->bitmap.width, glyph->bitmap.rows);
-    picture.topLeft = IVec2(glyph->bitmap_left, glyph->bitmap_top);
+    picture.size = glm::ivec2(glyph->bitmap.width, glyph->bitmap.rows);
+    picture.topLeft = glm::ivec2(glyph->bitmap_left, glyph->bitmap_top);
     for (int y = 0; y < picture.size.y; ++y) {
         const std::uint8_t* row = glyph->bitmap.buffer + y * glyph->bitmap.pitch;
         picture.distances.insert(picture.distances.end(), row, row + picture.size.x);

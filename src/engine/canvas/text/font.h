@@ -19,8 +19,8 @@ public:
 
     /// Distances to a glyph's edge, top row first: 128 on the edge, more inside.
     struct GlyphPicture {
-        IVec2 size{0};
-        IVec2 topLeft{0};  ///< Pixels from the pen's position on the baseline, y up.
+        glm::ivec2 size{0};
+        glm::ivec2 topLeft{0};  ///< Pixels from the pen's position on the baseline, y up.
         std::vector<std::uint8_t> distances;
     };
 
