@@ -14,12 +14,12 @@ constexpr float kFriction = 4;
 
 VF_DESCRIBE(ScrollView) {
     VF_FIELDS(content, direction);
-    type.Operation<float>("ScrollTo", &ScrollView::Offset);
+    VF_OPERATIONS(ScrollTo);
 }
 
 float ScrollView::Offset() const { return Dot(content->AnchoredPosition(), Onward()); }
 
-void ScrollView::Offset(float offset) {
+void ScrollView::ScrollTo(float offset) {
     const float hidden = Dot(content->Size() - UiRect::AreaOf(node()).Size(), glm::abs(Onward()));
     const float reachable = Clamp(offset, 0, std::max(hidden, 0.0f));
     content->AnchoredPosition(content->AnchoredPosition() + Onward() * (reachable - Offset()));
@@ -30,7 +30,7 @@ void ScrollView::LateStep() {
     if (seconds <= 0) return;
     const float dragged = std::exchange(dragged_, 0.0f);
     speed_ = isHeld_ ? Lerp(speed_, dragged / seconds, kGrip * seconds) : Lerp(speed_, 0, kFriction * seconds);
-    Offset(Offset() + dragged + (isHeld_ ? 0 : speed_ * seconds));
+    ScrollTo(Offset() + dragged + (isHeld_ ? 0 : speed_ * seconds));
 }
 
 void ScrollView::OnPointerDown(const Pointer&) {

@@ -17,7 +17,7 @@ public:
     /// Canvas units from the start of the content.
     float Offset() const;
     /// Stops at either end.
-    void Offset(float offset);
+    void ScrollTo(float offset);
 
 private:
     void LateStep() override;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace vf {
+
+class Animator;
+
+/// Reddens the screen's edges: in a flash when the player is hit, and steadily while health is low.
+class LiveVignette : public Component {
+    VF_TYPE(LiveVignette, Component)
+public:
+    Ref<Animator> anim;  ///< Trigger "Impact", float "Live".
+
+    void Impact();
+    void Impact(float value);
+    /// The share of health that is left.
+    void SetValue(float value);
+};
+
+}  // namespace vf
