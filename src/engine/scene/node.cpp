@@ -16,7 +16,7 @@ VF_DESCRIBE(Node) {
     type.Operation("ToggleActive", [](Node& node) { node.SetActive(!node.IsActiveSelf()); });
 }
 
-Node::Node(World& world, std::string name) : world_(world), name_(std::move(name)) {}
+Node::Node(World& world, std::string name) : world_(world), name_(std::move(name)), tag_("Untagged") {}
 
 Node::~Node() = default;
 
