@@ -219,6 +219,8 @@ Dynamics::Link::Link(Body& a, Body& b, const LinkPlan& plan) : a_(a), b_(b) {
     b.links_.push_back(this);
 }
 
+Dynamics::Link::~Link() { Release(); }
+
 void Dynamics::Link::Release() {
     if (!Holds()) return;
     for (Body* body : {&a_, &b_}) {

@@ -110,7 +110,7 @@ private:
 class Dynamics::Link {
 public:
     Link(Body& a, Body& b, const LinkPlan& plan);
-    ~Link() { Release(); }
+    ~Link();
 
     bool Holds() const { return constraint_ != nullptr; }
     void Release();
