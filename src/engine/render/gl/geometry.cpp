@@ -1,0 +1,67 @@
+#include "engine/render/gl/geometry.h"
+
+#include <GLES3/gl3.h>
+
+namespace vf::gl {
+namespace {
+
+Handle MakeBuffer() {
+    GLuint id = 0;
+    glGenBuffers(1, &id);
+    return {id, [](unsigned name) { glDeleteBuffers(1, &name); }};
+}
+
+void Fill(GLenum kind, const Handle& buffer, std::span<const std::byte> bytes, Geometry::Usage usage) {
+    glBindBuffer(kind, buffer.Id());
+    glBufferData(kind, static_cast<GLsizeiptr>(bytes.size()), bytes.data(),
+                 usage == Geometry::Usage::Static ? GL_STATIC_DRAW : GL_STREAM_DRAW);
+}
+
+const void* AsOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+Geometry::Geometry(Usage usage) : usage_(usage), indices_(MakeBuffer()) {
+    GLuint id = 0;
+    glGenVertexArrays(1, &id);
+    array_ = Handle(id, [](unsigned name) { glDeleteVertexArrays(1, &name); });
+}
+
+int Geometry::AddStream(std::size_t stride, std::initializer_list<Attribute> attributes) {
+    glBindVertexArray(array_.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, streams_.emplace_back(MakeBuffer()).Id());
+    for (const Attribute& attribute : attributes) {
+        const auto location = static_cast<GLuint>(attribute.location);
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(
+            location, attribute.components, attribute.type == AttributeType::Float ? GL_FLOAT : GL_UNSIGNED_BYTE,
+            attribute.type == AttributeType::NormalizedByte, static_cast<GLsizei>(stride), AsOffset(attribute.offset));
+    }
+    return static_cast<int>(streams_.size()) - 1;
+}
+
+void Geometry::SetVertices(int stream, std::span<const std::byte> bytes) {
+    Fill(GL_ARRAY_BUFFER, streams_.at(stream), bytes, usage_);
+}
+
+void Geometry::SetIndices(std::span<const std::uint32_t> indices) {
+    glBindVertexArray(array_.Id());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, std::as_bytes(indices), usage_);
+    indexCount_ = indices.size();
+}
+
+void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const {
+    if (indexCount == 0) return;
+    glBindVertexArray(array_.Id());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   AsOffset(firstIndex * sizeof(std::uint32_t)));
+}
+
+FrameBlock::FrameBlock() : buffer_(MakeBuffer()) {}
+
+void FrameBlock::Set(std::span<const std::byte> bytes) {
+    Fill(GL_UNIFORM_BUFFER, buffer_, bytes, Geometry::Usage::Changing);
+    glBindBufferBase(GL_UNIFORM_BUFFER, kBinding, buffer_.Id());
+}
+
+}  // namespace vf::gl

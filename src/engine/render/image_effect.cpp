@@ -1,0 +1,9 @@
+#include "engine/render/image_effect.h"
+
+#include "engine/data/describe.h"
+
+namespace vf {
+
+VF_DESCRIBE(ImageEffect) {}
+
+}  // namespace vf
