@@ -1,0 +1,14 @@
+#include "core/context/core_ui_manager.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/ui_rect.h"
+#include "engine/data/describe.h"
+
+namespace vf {
+
+VF_DESCRIBE(CoreUIManager) {
+    VF_FIELDS(canvas, canvasRt, otherParent);
+    type.Operation<bool>("IsActiveLockAction", &Self::IsActiveLockAction);
+}
+
+}  // namespace vf

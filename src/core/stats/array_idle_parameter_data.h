@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "core/stats/idle_parameter_data.h"
+
+namespace vf {
+
+/// A stat's table as remote configuration sends it: {"id": "power", "values": [100, 110]}.
+struct ArrayIdleParameterDataConfig {
+    std::string id;
+    std::vector<double> values;
+
+    /// Nothing unless the text has that form and at least one value.
+    static std::optional<ArrayIdleParameterDataConfig> Parse(std::string_view json);
+};
+
+/// A stat whose values come from a table, which remote configuration may replace for the rest of the run.
+class ArrayIdleParameterData : public IdleParameterData {
+    VF_TYPE(ArrayIdleParameterData, IdleParameterData)
+public:
+    std::vector<double> values;  ///< From level 1. A level outside the table reads the nearest end.
+
+    double GetFunctionValue(int level) const override;
+    /// Takes over the remote table, or tries again when remote values arrive.
+    void RefreshRemoteData() override;
+
+private:
+    void ApplyRemoteTable(const std::string& json);
+};
+
+}  // namespace vf
