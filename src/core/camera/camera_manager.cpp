@@ -17,7 +17,7 @@ VF_DESCRIBE(CameraManager) {
     type.Operation<void>("SetPosition", &Self::SetPosition);
 
     VF_OPERATIONS(ActiveShake, SetForceShake, DeactiveShake, Impact);
-    type.Operation<bool>("isMove", &Self::isMove);
+    type.Operation<bool>("isMove", [](Self& self, bool value) { self.isMove(value); });
 
     VF_FIELDS(followT, followNextPosition, followRotationT, followNextRotation, speedPosition, speedRotation,
               isPhysicTime, isNoDelay, isFollowOffsetPosition, followPositionOffset, isFollowMob, distancefollowMob);
@@ -30,7 +30,7 @@ VF_DESCRIBE(CameraManager) {
     type.Operation<Node*>("ActiveFollow", &Self::ActiveFollow);
     type.Operation<Node*>("SetFollow", &Self::SetFollow);
     type.Operation<Node*>("SetFollowRotation", &Self::SetFollowRotation);
-    type.Operation<bool>("IsDynamicMove", &Self::IsDynamicMove);
+    type.Property("IsDynamicMove", &Self::IsDynamicMove, &Self::IsDynamicMove);
 
     VF_FIELDS(sensitivity, cameraRotateInputKof, isDirectionLimit, clampCamHDir);
     VF_OPERATIONS(StartRotateCamera, DragRotateCamera, EndRotateCamera);

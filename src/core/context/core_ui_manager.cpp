@@ -8,7 +8,7 @@ namespace vf {
 
 VF_DESCRIBE(CoreUIManager) {
     VF_FIELDS(canvas, canvasRt, otherParent);
-    type.Operation<bool>("IsActiveLockAction", &Self::IsActiveLockAction);
+    type.Property("IsActiveLockAction", &Self::IsActiveLockAction, &Self::IsActiveLockAction);
 }
 
 }  // namespace vf

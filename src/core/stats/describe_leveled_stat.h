@@ -12,7 +12,7 @@ template <class Self>
 void DescribeLeveledStat(TypeBuilder<Self>& type) {
     VF_FIELDS(id, name, description, icon, round, unitMetric, maxLevel, startValue, maxValue, boosters, toLvl);
     VF_OPERATIONS(AddBooster, RemoveBooster, RemoveAlBoosters, RemoveBoosters, GetSave, SetSave, DebugLevelProgres);
-    type.template Operation<int>("Level", &Self::Level);
+    type.Property("Level", &Self::Level, &Self::Level);
     type.template Operation<Ref<Component>>("SetParameter", [](Self& to, Ref<Component> from) {
         if (const auto* stat = from->node().Get<LeveledStat>()) to.SetParameter(*stat);
     });
