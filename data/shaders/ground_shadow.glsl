@@ -1,21 +1,23 @@
-// A round shadow that multiplies the ground below a figure. Drawn on one triangle, without a mesh.
+// A round shadow that multiplies the ground below a figure.
 #include "common/frame.glsl"
 
 #ifdef VERTEX
-uniform mat4 uModel;
-out vec2 vPoint;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+out vec3 vPoint;  // xy: -1..1 across the shadow; z: its strength
 
 void main() {
-    vPoint = vec2(gl_VertexID & 2, (gl_VertexID << 1) & 2) * 2.0 - 1.0;
-    gl_Position = uViewProjection * uModel * vec4(vPoint.x, 0.0, vPoint.y, 1.0);
+    vPoint = vec3(aUv, aColor.a);
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 #else
-uniform float uStrength;
-in vec2 vPoint;
+uniform vec4 _Color;
+in vec3 vPoint;
 out vec4 oColor;
 
 void main() {
-    float shade = uStrength * smoothstep(1.0, 0.8, length(vPoint));
-    oColor = vec4(mix(vec3(1.0), vec3(0.62, 0.62, 0.82), shade), 1.0);
+    float shade = vPoint.z * (1.0 - smoothstep(0.8, 1.0, length(vPoint.xy)));
+    oColor = vec4(mix(vec3(1.0), _Color.rgb, shade), 1.0);
 }
 #endif

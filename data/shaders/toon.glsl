@@ -13,6 +13,7 @@ uniform float _Rim;
 uniform float _Softness;     // 0..1: lets the light wrap round, for clouds
 uniform float _SceneLight;   // 0..1: how far the sky's light tints and dims the surface
 uniform float _Fog;          // 0..1: how far the fog hides it
+uniform float _Haze;         // 0..1: fog that is always there, to set a backdrop apart
 uniform float _IntensityMuscle;  // 0..1: how deeply creases are drawn
 uniform float _Outline;      // pixels on a screen 1920 high
 uniform vec4 _OutlineColor;
@@ -51,11 +52,15 @@ VARYING vec2 vUv;
 VARYING vec3 vLocal;
 #endif
 
+float veil(float depth, float height) {
+    return mix(_Haze, 1.0, _Fog * fogAmount(depth, height));
+}
+
 #ifdef VERTEX
 // The line keeps its width on screen, but thins on far things, which it would otherwise swallow.
 float outlineMetres(float depth) {
     float pixelsPerMetre = 960.0 * uProjection[1][1] / mix(1.0, max(depth, 0.01), uCameraPosition.w);
-    float thinning = clamp(sqrt(pixelsPerMetre / 260.0), 0.55, 1.0);
+    float thinning = clamp(sqrt(pixelsPerMetre / 260.0), 0.72, 1.0);
     return _Outline * uInk.x * aSurface.w * thinning / pixelsPerMetre;
 }
 
@@ -74,7 +79,7 @@ void main() {
     eye += mat3(uView) * corner.hullNormal * width;
     // An unlined part's hull is pushed behind its surface, or it would show along the edge.
     eye *= 1.0 + 0.01 * step(width, 1e-6) * uCameraPosition.w;
-    vColor = vec4(mix(inkColor(color), fogColor(), _Fog * fogAmount(eye.z, corner.position.y)), 1.0);
+    vColor = vec4(mix(inkColor(color), fogColor(), veil(eye.z, corner.position.y)), 1.0);
 #elif defined(SILHOUETTE)
     vColor = _SilhouetteColor;
 #else
@@ -165,8 +170,9 @@ void main() {
     color = mix(color, _AnimColor.rgb, _SetAnimColor);
     color = mix(color, _FillColor.rgb, clamp(_IntensityFillColor, 0.0, 1.0));
     color = mix(color, _EdgeColor.rgb * 1.6, burning);
-    // Lamps and lava shine through half of the fog.
-    float fog = _Fog * fogAmount(vEye.z, vEye.w) * (1.0 - 0.5 * clamp(emissive * 4.0 - 3.0, 0.0, 1.0));
+    float fog = veil(vEye.z, vEye.w);
+    // Lamps and lava shine further through the fog.
+    fog *= mix(1.0, fog, clamp(emissive * 4.0 - 3.0, 0.0, 1.0));
     oColor = vec4(mix(color, fogColor(), fog), coverage);
 }
 #endif

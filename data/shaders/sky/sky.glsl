@@ -39,7 +39,7 @@ vec3 addGlow(vec3 color, vec2 point) {
     float turn = uScreen.w * 0.03;
     vec2 spoke = mat2(cos(turn), sin(turn), -sin(turn), cos(turn)) * offset / max(reach, 1e-4);
     for (int i = 0; i < 4; ++i) spoke = vec2(spoke.x * spoke.x - spoke.y * spoke.y, 2.0 * spoke.x * spoke.y);
-    color = mix(color, _RayColor.rgb, _RayColor.a * ramp(-0.06, 0.06, spoke.y) * ramp(0.56, 0.0, reach));
+    color = mix(color, _RayColor.rgb, _RayColor.a * ramp(-0.06, 0.06, spoke.y) * ramp(0.56, 0.0, reach) * ramp(0.02, 0.14, reach));
 #endif
     float glow = ramp(_Glow.z, 0.0, reach);
     return mix(color, _GlowColor.rgb, _GlowColor.a * glow * glow);

@@ -41,6 +41,11 @@ void ReorderFromCairo(std::vector<std::uint8_t>& pixels) {
     }
 }
 
+void FlipRows(Bitmap& bitmap) {
+    const auto row = [&](int y) { return bitmap.pixels.data() + kChannels * bitmap.size.x * y; };
+    for (int y = 0; y < bitmap.size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(bitmap.size.y - 1 - y));
+}
+
 void Unpremultiply(std::vector<std::uint8_t>& pixels) {
     for (std::size_t i = 0; i < pixels.size(); i += kChannels) {
         const int alpha = std::max<int>(pixels[i + 3], 1);
@@ -65,13 +70,12 @@ Bitmap Bitmap::FromSvg(const std::string& svg, IVec2 size) {
                                                                  size.y, size.x * static_cast<int>(kChannels)),
                              cairo_surface_destroy);
     const auto painter = Own(cairo_create(surface.get()), cairo_destroy);
-    cairo_translate(painter.get(), 0, size.y);
-    cairo_scale(painter.get(), 1, -1);
     const RsvgRectangle area{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)};
     GError* error = nullptr;
     if (!rsvg_handle_render_document(ParseSvg(svg).get(), painter.get(), &area, &error)) ThrowSvgError(error);
     cairo_surface_flush(surface.get());
     ReorderFromCairo(bitmap.pixels);
+    FlipRows(bitmap);
     return bitmap;
 }
 
