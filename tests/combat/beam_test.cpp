@@ -2,6 +2,8 @@
 
 #include "engine/effects/line_renderer.h"
 #include "engine/effects/particle_system.h"
+#include "engine/render/gl/context.h"
+#include "engine/render/graphics.h"
 #include "support/test_world.h"
 
 namespace vf {
@@ -37,6 +39,25 @@ TEST(Beam, ShowsBothEndsFromActiveUntilDeactive) {
         EXPECT_TRUE(Near(hit.Position(), {1, 0, 0}));
         beam.Deactive();
         EXPECT_FALSE(beam.node().IsActive());
+    }
+}
+
+TEST(Beam, IsDrawnBetweenItsEndsWithAWhiteCore) {
+    const gl::Context context;
+    for (const char* name : {"beam", "beam_pulse"}) {
+        SCOPED_TRACE(name);
+        TestWorld world({.screenSize = {600, 300}});
+        world.Spawn("{position: [20, 5, -6], Camera: {}}");
+        Beam& beam = Initialized(world, Concat("extends: templates/effects/", name));
+        beam.Size(0.5f);
+        beam.Active({16, 5, 0}, {24, 5, 0});
+        world.Step();
+        const Bitmap picture = world->Get<Graphics>().Capture();
+        int white = 0;
+        for (int x = 200; x < 400; ++x) white += picture.At(x, 150) == Color{};
+        EXPECT_GT(white, 80);
+        EXPECT_EQ(picture.At(300, 250), picture.At(300, 50));
+        EXPECT_NE(picture.At(300, 250), Color{});
     }
 }
 

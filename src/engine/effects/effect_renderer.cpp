@@ -10,14 +10,15 @@ namespace vf {
 
 VF_DESCRIBE(EffectRenderer) { VF_FIELDS(color, layers, depthOffset); }
 
-void EffectRenderer::Created() {
-    if (!material) material = &world().Assets().Require<Material>("materials/effects/flat");
+void EffectRenderer::Created() { material = &ChosenMaterial(); }
+
+Material& EffectRenderer::ChosenMaterial() const {
+    if (material) return *material;
+    return world().Assets().Require<Material>(ShowsTexture() ? "materials/effects/textured" : "materials/effects/flat");
 }
 
-std::optional<BoundingSphere> EffectRenderer::Bounds() const {
-    // Only the centre matters: it puts the effects of one place in the order of their depth offsets.
-    constexpr float kReach = 1000;
-    return BoundingSphere{node().Position() + kForward * depthOffset, kReach};
+void EffectRenderer::WarmUp(DrawContext& context) const {
+    context.DrawTriangles(ChosenMaterial(), std::array<ColoredVertex, 3>{}, std::array<std::uint32_t, 3>{0, 1, 2});
 }
 
 void EffectRenderer::Build(EffectStream& stream) {

@@ -22,7 +22,7 @@ public:
     void Build(EffectStream& stream);
 
 protected:
-    void Created() override;
+    virtual bool ShowsTexture() const { return false; }
     /// Shown in place of the material's main texture.
     virtual Texture* MainTexture() const { return nullptr; }
     /// Once for each picture. False when there is nothing to draw.
@@ -30,7 +30,10 @@ protected:
     virtual void BuildLayer(EffectStream& stream) const = 0;
 
 private:
-    std::optional<BoundingSphere> Bounds() const override;
+    void Created() override;
+    Material& ChosenMaterial() const;
+    float SortingOffset() const override { return depthOffset; }
+    void WarmUp(DrawContext& context) const override;
     void Draw(DrawContext& context) override;
 };
 

@@ -4,8 +4,6 @@
 #include "engine/effects/effect_stream.h"
 #include "engine/geometry/mesh.h"
 #include "engine/render/texture.h"
-#include "engine/scene/asset_store.h"
-#include "engine/scene/world.h"
 
 namespace vf {
 namespace {
@@ -28,10 +26,7 @@ float Phase(float perSecond) {
 
 VF_DESCRIBE(SpriteRenderer) { VF_FIELDS(sprite, shape, size, billboard, spin, tile, tileSpeed); }
 
-void SpriteRenderer::Created() {
-    if (!material && !shape) material = &world().Assets().Require<Material>("materials/effects/textured");
-    EffectRenderer::Created();
-}
+bool SpriteRenderer::ShowsTexture() const { return sprite || !shape; }
 
 Texture* SpriteRenderer::MainTexture() const { return sprite; }
 

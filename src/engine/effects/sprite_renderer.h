@@ -23,7 +23,7 @@ public:
     float tileSpeed = 0;  ///< Tiles a real second that stream toward the tip.
 
 private:
-    void Created() override;
+    bool ShowsTexture() const override;
     Texture* MainTexture() const override;
     void BuildLayer(EffectStream& stream) const override;
     void BuildChain(EffectStream& stream, const Mat4& pose) const;

@@ -14,7 +14,8 @@ DrawList::DrawList(std::span<Renderer* const> renderers, const View& view, Layer
         if (!std::isfinite(depth)) continue;
         const Material& material = renderer->DrawnMaterial();
         auto& solids = material.GetColor("_SilhouetteColor").a > 0 ? silhouetted_ : opaque_;
-        (material.IsOpaque() ? solids : seeThrough_).push_back({renderer, renderer->sortingOrder, depth});
+        (material.IsOpaque() ? solids : seeThrough_)
+            .push_back({renderer, renderer->sortingOrder, depth + renderer->SortingOffset()});
     }
     // Near things first, so that the depth test spares the shading of what they hide.
     std::ranges::stable_sort(opaque_, {}, &Item::depth);

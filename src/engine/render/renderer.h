@@ -27,6 +27,8 @@ public:
 
     /// In the world. None is never culled, and is sorted by its node's position.
     virtual std::optional<BoundingSphere> Bounds() const { return std::nullopt; }
+    /// Metres added to its distance when it is sorted.
+    virtual float SortingOffset() const { return 0; }
     virtual void Draw(DrawContext& context) = 0;
     /// Draws the parts that scenery hides, for a material with a "_SilhouetteColor".
     virtual void DrawSilhouette(DrawContext& /*context*/) {}
