@@ -3,8 +3,10 @@
 #include <ranges>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/drawing/canvas_drawer.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/mask.h"
+#include "engine/canvas/text/typography.h"
 #include "engine/canvas/ui_group.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/input/pointer_input.h"
@@ -40,9 +42,12 @@ Node* TopmostAt(Node& node, Vec2 point) {
 
 }  // namespace
 
-CanvasSystem::CanvasSystem(World& world) : router_(*this) {
+CanvasSystem::CanvasSystem(World& world) : world_(world), router_(*this) {
+    world.Get<RenderScene>().overlays.push_back(this);
     world.Get<PointerInput>().onEvent.Add([this](const PointerEvent& event) { router_.Route(event); });
 }
+
+CanvasSystem::~CanvasSystem() = default;
 
 std::vector<Canvas*> CanvasSystem::Canvases() const {
     std::vector<Canvas*> sorted = canvases_;
@@ -70,6 +75,11 @@ Node* CanvasSystem::HandlerAt(Vec2 point) const {
 
 void CanvasSystem::EndFrame() {
     for (Canvas* canvas : canvases_) canvas->LayOut();
+}
+
+void CanvasSystem::DrawOverlay(DrawContext& context) {
+    if (!drawer_) drawer_ = std::make_unique<CanvasDrawer>(Typography::Of(world_).GetFont());
+    drawer_->Draw(Canvases(), context);
 }
 
 }  // namespace vf

@@ -1,19 +1,23 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/canvas/controls/pointer_router.h"
+#include "engine/render/render_scene.h"
 #include "engine/scene/system.h"
 
 namespace vf {
 
 class Canvas;
+class CanvasDrawer;
 class World;
 
-/// Keeps the world's canvases laid out and hands them the player's touches.
-class CanvasSystem : public System {
+/// Keeps the world's canvases laid out, draws them, and hands them the player's touches.
+class CanvasSystem : public System, public Overlay {
 public:
     explicit CanvasSystem(World& world);
+    ~CanvasSystem() override;
 
     /// The canvases that are on, bottom first: those in the world, then those on the screen, each by their order.
     std::vector<Canvas*> Canvases() const;
@@ -29,9 +33,12 @@ public:
 
 private:
     void EndFrame() override;
+    void DrawOverlay(DrawContext& context) override;
 
+    World& world_;
     std::vector<Canvas*> canvases_;
     PointerRouter router_;
+    std::unique_ptr<CanvasDrawer> drawer_;
 };
 
 }  // namespace vf

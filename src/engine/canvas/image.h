@@ -22,6 +22,12 @@ public:
 
     void Draw(Painter& painter, const Area& area) override;
 
+protected:
+    /// What a straight fill leaves of a rectangle.
+    Area FilledPart(const Area& area) const;
+    /// What a radial fill leaves of a clockwise turn; negative for the other way round.
+    float Sweep() const;
+
 private:
     void DrawSliced(Painter& painter, const Area& area) const;
 };

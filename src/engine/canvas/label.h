@@ -37,6 +37,8 @@ private:
         TextLayout layout;
     };
 
+    void DrawLetter(Painter& painter, const TextLayout& layout, const TextLayout::Placed& item) const;
+    void DrawSprite(Painter& painter, const TextLayout& layout, const TextLayout::Placed& item) const;
     TextFormat FormatIn(const Area& area) const;
     const TextLayout& Refresh(std::optional<Typeset>& typeset, const TextFormat& format) const;
 
