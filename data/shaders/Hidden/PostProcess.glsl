@@ -1,4 +1,5 @@
 // Bloom and light shafts, as five passes that PostProcess chains.
+#include "common/frame.glsl"
 #include "common/screen.glsl"
 
 #ifdef FRAGMENT
@@ -53,7 +54,7 @@ vec3 sunGlow() {
     float nearness = pow(max(dot(view, -_SunDir.xyz), 0.0), 9.0);
     vec2 away = normalize(vUv - _GodRayScreenPos.xy + 1e-5);
     float streaks = 0.5 + 0.3 * sin(away.x * 23.0 + away.y * 9.0) + 0.2 * sin(away.x * 9.0 - away.y * 37.0);
-    return _GodrayGlow.rgb * nearness * streaks * streaks;
+    return _GodrayGlow.rgb * nearness * streaks * streaks * uToLight.w;
 }
 
 void main() {
