@@ -23,9 +23,9 @@ public:
     int LodCount() const override { return kMaxLods; }
 
     /// A head changes its level together with the body that it is on.
-    int LodFor(float screenHeights) const override {
+    int LodFor(float pixels) const override {
         const bool isSmall = part != FigurePart::Body && Bounds().radius > 0;
-        return Mesh::LodFor(isSmall ? screenHeights * kBodyRadius / Bounds().radius : screenHeights);
+        return Mesh::LodFor(isSmall ? pixels * kBodyRadius / Bounds().radius : pixels);
     }
 
     void AdjustBones(std::span<Mat4> bones, float morph) const override { figure->skeleton->Spread(bones, morph); }

@@ -24,9 +24,10 @@ BoundingSphere BoundsOf(const MeshData& mesh) {
 
 VF_DESCRIBE(Mesh) {}
 
-int Mesh::LodFor(float screenHeights) const {
-    const int wanted = screenHeights > 0.3f ? 0 : screenHeights > 0.14f ? 1 : 2;
-    return std::min(wanted, LodCount() - 1);
+int Mesh::LodFor(float pixels) const {
+    const int wanted = pixels > 440 ? 0 : pixels > 250 ? 1 : 2;
+    // With fewer levels it is the finest that is missing.
+    return std::max(wanted - (kMaxLods - LodCount()), 0);
 }
 
 const MeshData& Mesh::Data(int lod) const { return Generated(lod).data; }

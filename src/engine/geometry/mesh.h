@@ -20,8 +20,8 @@ public:
 
     /// How many levels of detail there are; level 0 is the finest.
     virtual int LodCount() const { return 1; }
-    /// The level to draw when the mesh's bounds span this fraction of the screen's height.
-    virtual int LodFor(float screenHeights) const;
+    /// The level to draw when the mesh's bounds are this many pixels across.
+    virtual int LodFor(float pixels) const;
     /// Lets the blend shape move joints: edits the bones' world matrices just before skinning.
     virtual void AdjustBones(std::span<Mat4> /*bones*/, float /*morph*/) const {}
 

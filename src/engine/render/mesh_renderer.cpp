@@ -40,9 +40,12 @@ void MeshRenderer::DrawSilhouette(DrawContext& context) {
 
 void MeshRenderer::WarmUp(DrawContext& context) const {
     const gl::Geometry& nothing = context.meshes.EmptyTriangle(IsSkinned());
-    DrawPass(context, nothing, Pass::Surface, false);
-    if (DrawnMaterial().HasProperty("_Cutoff")) DrawPass(context, nothing, Pass::Surface, true);
-    if (HasOutline(DrawnMaterial())) DrawPass(context, nothing, Pass::Outline, false);
+    for (const bool dissolving : {false, true}) {
+        if (dissolving && !DrawnMaterial().HasProperty("_Cutoff")) continue;
+        DrawPass(context, nothing, Pass::Surface, dissolving);
+        if (HasOutline(DrawnMaterial())) DrawPass(context, nothing, Pass::Outline, dissolving);
+    }
+    if (DrawnMaterial().GetColor("_SilhouetteColor").a > 0) DrawPass(context, nothing, Pass::Silhouette, false);
 }
 
 void MeshRenderer::UpdatePose(int /*lod*/) { pose_ = node().DrawnMatrix(); }
@@ -50,7 +53,7 @@ void MeshRenderer::UpdatePose(int /*lod*/) { pose_ = node().DrawnMatrix(); }
 void MeshRenderer::SetPose(const gl::Program& program) const { program.Set("uModel", pose_); }
 
 const gl::Geometry& MeshRenderer::Prepare(DrawContext& context) {
-    const int lod = mesh->LodFor(context.view.ScreenHeights(*Bounds()));
+    const int lod = mesh->LodFor(context.view.PixelsAcross(*Bounds()));
     UpdatePose(lod);
     return context.meshes.Get(*mesh, lod, IsSkinned());
 }

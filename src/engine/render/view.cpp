@@ -41,8 +41,9 @@ bool View::Sees(const BoundingSphere& sphere) const {
     return std::abs(local.x) <= limit.x && std::abs(local.y) <= limit.y;
 }
 
-float View::ScreenHeights(const BoundingSphere& sphere) const {
-    return sphere.radius / HalfExtent(std::max(Distance(sphere.center, position), lens.nearClip)).y;
+float View::PixelsAcross(const BoundingSphere& sphere) const {
+    const float depth = std::max(Dot(sphere.center - position, forward), lens.nearClip);
+    return static_cast<float>(size.y) * sphere.radius / HalfExtent(depth).y;
 }
 
 }  // namespace vf

@@ -33,8 +33,8 @@ struct View {
     Vec3 WorldToViewport(Vec3 point) const;
     Vec3 ViewportToWorld(Vec3 point) const;
     bool Sees(const BoundingSphere& sphere) const;
-    /// How much of the picture's height the sphere spans.
-    float ScreenHeights(const BoundingSphere& sphere) const;
+    /// How large the sphere looks.
+    float PixelsAcross(const BoundingSphere& sphere) const;
 
 private:
     /// Half the picture's width and height in metres, at a distance.
