@@ -6,6 +6,8 @@
 
 namespace vf {
 
+class Json;
+
 /// A stat's table as remote configuration sends it: {"id": "power", "values": [100, 110]}.
 struct ArrayIdleParameterDataConfig {
     std::string id;
@@ -13,6 +15,7 @@ struct ArrayIdleParameterDataConfig {
 
     /// Nothing unless the text has that form and at least one value.
     static std::optional<ArrayIdleParameterDataConfig> Parse(std::string_view json);
+    static std::optional<ArrayIdleParameterDataConfig> From(const Json& json);
 };
 
 /// A stat whose values come from a table, which remote configuration may replace for the rest of the run.

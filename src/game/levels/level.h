@@ -50,6 +50,8 @@ public:
 private:
     void Validate(const Value& source) const override;
     void Created() override;
+    /// A dead enemy must be able to fall out of the plane of the fight when gravity does not lie in it.
+    void FreeBodiesAtDeath(const std::vector<MobParameter*>& bodies);
     void CheckBodyNames(const Value& source) const;
     void CheckEnemiesAreListed(const Value& source) const;
 };

@@ -61,10 +61,12 @@ public:
 
     void StartLevel() override;
     void EndLevel() override;
-    /// Wins at once.
+    /// Wins the running fight. A fight that has ended keeps its result.
     void Complete();
     /// Loses at once.
     void Failed();
+    /// The money that the current level pays.
+    int LevelReward() const;
     /// Shows the completed or the failed screen.
     void EndGameAction();
     /// Asks for a rating if that is due, and runs `callback` afterwards in any case.
@@ -82,6 +84,7 @@ private:
     void ArrivedThroughLoadingScreen() override;
 
     // The menu.
+    void ApplySettings() const;
     vf::Level* ChooseLevel() const;
     std::string LevelTitle() const;
     void ShowGroupProgress() const;
@@ -90,10 +93,11 @@ private:
     Node* PlayerCameraTarget() const;
 
     // The fight.
-    void EnterFight();
+    void FrameFight() const;
     void ShowResult() const;
     void LingerOn(Node* target) const;
     bool IsRatingDue() const;
+    int LevelAfterWin() const;
     void TrackLevelStart() const;
     void TrackLevelEnd() const;
 };

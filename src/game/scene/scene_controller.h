@@ -4,6 +4,7 @@
 
 namespace vf {
 
+class AdsAFK;
 class Arena;
 class SkyManager;
 
@@ -49,6 +50,8 @@ protected:
     void ApplyArena() const;
     void ShowMenuCamera(Node* target) const;
     void ShowGameCamera(Node* target) const;
+    /// The countdown to the interstitial for an idle player; none in a scene without adverts.
+    static AdsAFK* IdleAdverts();
     void ClearPlayFlags() { isAction = isGame = isDoneTask = false; }
 
 private:
