@@ -40,7 +40,7 @@ std::string CssColor(const Color& color) {
 
 }  // namespace
 
-VF_DESCRIBE(Figure) { VF_FIELDS(skeleton, palette, pieces, headScale, muscle, faces); }
+VF_DESCRIBE(Figure) { VF_FIELDS(skeleton, palette, pieces, headScale, muscle, trailLift, faces); }
 
 void Figure::Load(const Value& source, Loader& loader) {
     Asset::Load(source, loader);

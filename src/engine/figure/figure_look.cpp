@@ -2,6 +2,7 @@
 
 #include "engine/data/describe.h"
 #include "engine/figure/figure.h"
+#include "engine/figure/streamer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
 
@@ -24,6 +25,7 @@ void FigureLook::Wear(Figure* other) {
     body->bones.clear();
     for (const std::string& name : figure->skeleton->BoneNames()) body->bones.emplace_back(node().Find("$" + name));
     body->blendShapeWeight = figure->muscle * 100;
+    if (auto* trail = node().GetInChildren<Streamer>(true)) trail->lift = figure->trailLift;
     ShowFace(Faces().front());
 }
 

@@ -31,16 +31,16 @@ void Streamer::LateStep() {
     isSettled_ = true;
     phase_ = Repeat(phase_ + 2 * kPi * frequency * seconds, 2 * kPi);
 
-    const Vec3 up = node().Parent()->Up();
+    Quat rotation = node().Parent()->Rotation();
     for (std::size_t i = 0; i < links_.size(); ++i) {
         Link& link = links_[i];
         pull = link.direction = Slerp(IsZero(link.direction) ? pull : link.direction, pull, follow);
         const auto index = static_cast<float>(i);
         const float wave =
             std::sin(phase_ - index * kWaveLag) * flutter * (index + 1) / static_cast<float>(links_.size());
-        // Each link keeps the width of the one before it, so the cloth never twists into a knot.
-        const Vec3 width = i == 0 ? up : links_[i - 1].bone->Up();
-        link.bone->Rotation(LookRotation(-link.direction, width) * Euler(wave, wave / 2, 0));
+        // Each link swings the shortest way from the one before it, so the cloth never twists.
+        rotation = FromToRotation(rotation * -kForward, link.direction) * rotation;
+        link.bone->Rotation(rotation * Euler(wave, wave / 2, 0));
     }
 }
 

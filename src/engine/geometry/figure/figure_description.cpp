@@ -1,12 +1,17 @@
 #include "engine/geometry/figure/figure_description.h"
 
+#include "engine/geometry/figure/simplify.h"
 #include "engine/geometry/figure/skinning.h"
 
 namespace vf {
 namespace {
 
 constexpr const char* kHeadBone = "Head";
-constexpr std::array<float, Mesh::kMaxLods> kShapeDetail{1.3f, 0.76f, 0.5f};
+constexpr std::array<float, Mesh::kMaxLods> kShapeDetail{1.3f, 0.75f, 0.5f};
+/// Metres by which rigid shapes may stray when they are simplified.
+constexpr std::array<float, Mesh::kMaxLods> kShapeTolerance{0.0005f, 0.006f, 0.016f};
+/// Metres: a thinner painted line would be lost between the pixels, but still cost triangles.
+constexpr std::array<float, Mesh::kMaxLods> kThinnestLine{0, 0, 0.04f};
 /// The square on the front of the head that a face's picture covers, and the z behind which none is printed.
 constexpr Rect kFaceArea{-0.18f, -0.05f, 0.36f, 0.36f};
 constexpr float kFaceStart = 0.05f;
@@ -59,7 +64,7 @@ public:
 
     MeshData Build(int lod) const {
         MeshData mesh = Solid(lod);
-        ApplyCoats(mesh, Coats());
+        ApplyCoats(mesh, Coats(lod));
         WarmShadows(mesh, figure_.palette);
         if (piece_.part == FigurePart::Body) return piece_.bone.empty() ? mesh : Worn(mesh);
         if (piece_.part == FigurePart::Face) MapFace(mesh);
@@ -75,7 +80,9 @@ private:
             vertex.color = color;
             vertex.gloss = piece_.gloss;
         }
-        mesh.Append(BuildShapes(piece_.shapes, figure_.palette, kShapeDetail[lod]));
+        const MeshData shapes = BuildShapes(piece_.shapes, figure_.palette, kShapeDetail[lod]);
+        // What bends needs its vertices even where it is flat.
+        mesh.Append(piece_.flexible ? shapes : Simplified(shapes, kShapeTolerance[lod]));
         return mesh;
     }
 
@@ -91,9 +98,10 @@ private:
         return places;
     }
 
-    std::vector<Coat> Coats() const {
+    std::vector<Coat> Coats(int lod) const {
         std::vector<Coat> coats;
         for (const Marking& marking : piece_.markings) {
+            if (!marking.line.empty() && marking.width < kThinnestLine[lod]) continue;
             const auto paint = [&marking, color = Resolve(marking.color, figure_.palette)](Vertex& vertex) {
                 vertex.color = color;
                 vertex.emissive = marking.emissive;
