@@ -58,8 +58,7 @@ void SaveSystem::LoadJson() {
     if (std::optional<SaveData> stored = ReadFile()) {
         save = std::move(*stored);
     } else {
-        std::error_code ignored;
-        isDamagedFileInPlace_ = std::filesystem::exists(FilePath(), ignored);
+        isUnreadFileInPlace_ = true;
         CreateFileSave();
     }
     Log(Time::Now(), " Logic.LoadJson");
@@ -109,7 +108,8 @@ void SaveSystem::StoreNumber(const std::string& id, double value) {
 
 void SaveSystem::SaveJson() {
     WriteSave();
-    if (isDamagedFileInPlace_ && !SetDamagedFileAside()) return;
+    if (isUnreadFileInPlace_ && !SetUnreadFileAside()) return;
+    isUnreadFileInPlace_ = false;
     if (const std::error_code error = ReplaceFile(FilePath(), encrypt(SaveToJson(save)))) {
         LogError("Could not write ", FilePath(), ": ", error.message());
         return;
@@ -117,14 +117,17 @@ void SaveSystem::SaveJson() {
     Log(Time::Now(), " Logic.SaveJson");
 }
 
-bool SaveSystem::SetDamagedFileAside() {
+bool SaveSystem::SetUnreadFileAside() const {
+    // Only a sure "no such file" will do: in a folder that cannot be searched there may well be one.
+    std::error_code ignored;
+    if (std::filesystem::status(FilePath(), ignored).type() == std::filesystem::file_type::not_found) return true;
+
     const auto keptAs = MoveFileAside(FilePath(), "damaged");
     if (keptAs) {
         LogError("Could not read ", FilePath(), ". It is kept as ", keptAs->string(), " and the game starts afresh.");
     } else {
         LogError("Could not read or move ", FilePath(), ". Nothing is saved while it is in the way.");
     }
-    isDamagedFileInPlace_ = !keptAs;
     return keptAs.has_value();
 }
 

@@ -61,9 +61,10 @@ private:
     void Started() override;
     DesCipher Cipher() const;
     std::optional<SaveData> ReadFile() const;
-    bool SetDamagedFileAside();
+    /// False when the file is still there, and so must not be overwritten.
+    bool SetUnreadFileAside() const;
 
-    bool isDamagedFileInPlace_ = false;
+    bool isUnreadFileInPlace_ = false;
 };
 
 }  // namespace vf

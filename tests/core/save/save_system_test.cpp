@@ -138,11 +138,19 @@ TEST_F(SaveFile, AFailedWriteLeavesTheOldFileAndALaterOneCatchesUp) {
 }
 
 TEST_F(SaveFile, ADamagedFileInAReadOnlyFolderIsNotLostWhenTheFolderOpensAgain) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     ASSERT_FALSE(ReplaceFile(path, "damaged"));
     const fs::path folder = fs::path(path).parent_path();
-    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
-    SaveSystem& saves = Restart();
+    const auto writing = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(folder.parent_path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(folder, writing, fs::perm_options::remove);
+
+    auto& saves = world.Spawn<SaveSystem>("extends: templates/core/save_system");
+    // Permissions do not bind the superuser.
+    constexpr uid_t kNobody = 65534;
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);
+    world.Step();
+    ASSERT_EQ(seteuid(user), 0);
     EXPECT_EQ(saves.save.level, 1);
     EXPECT_EQ(ReadWholeFile(path), "damaged");
 
