@@ -14,7 +14,7 @@ VF_ENUM(TypeFace, Default, Angry, Fear, Crying, Dead)
 class Face : public Component {
     VF_TYPE(Face, Component)
 public:
-    std::vector<Ref<Texture>> faces;  ///< In the order of TypeFace.
+    std::vector<Ref<Texture>> faces;  ///< In the order of TypeFace. Empty takes those of the figure that wears it.
     Ref<MeshRenderer> faceMr;
 
     void SetFace(TypeFace face);

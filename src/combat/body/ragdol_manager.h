@@ -27,6 +27,7 @@ public:
     void BlendAllRagdolToAnim();
 
 private:
+    void Created() override;
     void PhysicsStep() override { BlendAllRagdolToAnim(); }
     void Blend(const Bone& bone) const;
 };

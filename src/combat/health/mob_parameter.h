@@ -153,7 +153,6 @@ private:
     void TakeHit(float amount, std::optional<float> type);
     void Die();
     void ShowDeadEffect();
-    void PlayAnyOf(AudioSource* source, const std::vector<Ref<AudioClip>>& clips);
     void SetOnMaterials(std::string_view property, float value);
     void SetOnMaterials(std::string_view property, Color color);
     Routine ImpactAnim();

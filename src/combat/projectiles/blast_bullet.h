@@ -131,15 +131,18 @@ private:
     float Fill() const { return maxEnergy > 0 ? energy_ / maxEnergy : 0; }
     float Speed() const { return Lerp(moveSpeedMin, moveSpeedMax, Length(direction)); }
     float Radius() const { return colliderRadius * node().LocalScale().x; }
+    float RunUp() const { return std::max(Radius(), minColliderRadius); }
     std::optional<CastHit> SweepFrom(Vec3 position, float beyond, LayerMask layers) const;
 
     Routine Move();
     void FlyOneStep(float seconds);
+    void Advance(float seconds);
     void Fizzle();
     void Explode();
+    /// False when the ball ignores this body.
     bool Strike(AimMarker& marker);
     void Bounce(Vec3 normal);
-    void ShowEffect(const Node* effect, float scale) const;
+    void ShowEffect(const Node* effect, float fill) const;
     void Pulse() const;
 
     float energy_ = 0;

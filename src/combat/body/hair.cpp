@@ -1,0 +1,15 @@
+#include "combat/body/hair.h"
+
+#include "engine/data/describe.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace vf {
+
+VF_DESCRIBE(Hair) { VF_FIELDS(mr); }
+
+vf::Material* Hair::Material() const { return &mr->OwnMaterial(); }
+
+void Hair::Material(vf::Material* material) { mr->material = material; }
+
+}  // namespace vf
