@@ -31,7 +31,6 @@ public:
     Ref<CharacterParameterUI> playerParameterUI;
     Ref<LevelMission> levelMission;
     Ref<UITargetManager> targetManager;
-    Ref<Node> otherParent;
     Ref<Node> mainMenuGo, gameGo, endGameGo;
     Event<> onEndAction;  ///< The completed screen opens.
 
@@ -44,9 +43,6 @@ public:
     Ref<Label> buttonTryAgainTextUI;
     Ref<Node> buttonTryAgainRVGo;
     Ref<Node> lockActionGo;
-
-    Node* OtherParent() const override { return otherParent; }
-    void OtherParent(Node* parent) override { otherParent = parent; }
 
     void MainMenu();
     void Game();

@@ -26,7 +26,7 @@ public:
     void SetSize(Vec2 size);
     void SetColor(Color color);
     void SetActiveIcon(bool isActive) { iconGo->SetActive(isActive); }
-    void Destroy();
+    void Destroy() { node().Destroy(); }
 };
 
 }  // namespace vf

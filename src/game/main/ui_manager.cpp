@@ -1,0 +1,104 @@
+#include "game/main/ui_manager.h"
+
+#include "core/sound/button_feedback.h"
+#include "core/wallet/currency.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/ui_rect.h"
+#include "engine/data/describe.h"
+#include "engine/render/texture.h"
+#include "game/main/game_logic.h"
+#include "game/missions/level_mission.h"
+#include "services/adverts/rewarded_offer.h"
+#include "ui/hud/character_parameter_ui.h"
+#include "ui/hud/ui_target_manager.h"
+#include "ui/screens/end_level_header.h"
+#include "ui/screens/header_panel.h"
+#include "ui/screens/transition_ui.h"
+
+namespace vf {
+
+VF_DESCRIBE(UIManager) {
+    VF_FIELDS(money, adsIcon, enemyIcon, levelPanel, endLevelPanel, transition, playerParameterUI, levelMission,
+              targetManager, mainMenuGo, gameGo, endGameGo, onEndAction, superModeButtonRt, superModeButtonMenuPosition,
+              superModeButtonGamePosition, reviveEventName, ohhnooGo, buttonTryAgainGo, buttonTryAgainTextUI,
+              buttonTryAgainRVGo, lockActionGo);
+    VF_OPERATIONS(MainMenu, Game, EndLevelFailed, EndLevelCompleted, SetSuperModeButtonPosition, ActiveReviveButton,
+                  ClickButtonTryAgain, TryAgainEvent, ClickReviveRVButton, ReviveEvent, Haptic);
+}
+
+void UIManager::Created() {
+    CoreUIManager::Created();
+    ins = this;
+}
+
+void UIManager::MainMenu() {
+    Show(Screen::Menu);
+    SetSuperModeButtonPosition(superModeButtonMenuPosition);
+}
+
+void UIManager::Game() {
+    Show(Screen::Fight);
+    SetSuperModeButtonPosition(superModeButtonGamePosition);
+}
+
+void UIManager::EndLevelFailed() {
+    ActiveReviveButton(true);
+    Show(Screen::End);
+    buttonTryAgainTextUI->text = "Try Again";
+}
+
+void UIManager::EndLevelCompleted() {
+    ActiveReviveButton(false);
+    onEndAction.Invoke();
+    Show(Screen::End);
+}
+
+void UIManager::Show(Screen screen) {
+    mainMenuGo->SetActive(screen == Screen::Menu);
+    gameGo->SetActive(screen == Screen::Fight);
+    endGameGo->SetActive(screen == Screen::End);
+    money->ActivePanel(true);
+    levelPanel->ActivePanel(screen != Screen::End);
+    levelPanel->GamePanel(screen == Screen::Fight);
+    targetManager->IsActive(screen != Screen::End);
+}
+
+void UIManager::SetSuperModeButtonPosition(Vec2 position) {
+    if (superModeButtonRt) superModeButtonRt->AnchoredPosition(position);
+}
+
+void UIManager::ActiveReviveButton(bool value) {
+    buttonTryAgainGo->SetActive(false);
+    ohhnooGo->SetActive(false);
+    buttonTryAgainRVGo->SetActive(value);
+}
+
+void UIManager::ClickButtonTryAgain() {
+    ClickFeedback();
+    TryAgainEvent();
+}
+
+void UIManager::TryAgainEvent() {
+    ActiveReviveButton(false);
+    transition->PlayIn();
+}
+
+void UIManager::ClickReviveRVButton() {
+    OfferRewardedVideo(*this, {.placement = reviveEventName,
+                               .onResult = [this](bool isRewarded) { ReviveEvent(isRewarded); },
+                               .onAccepted = [this] { ActiveReviveButton(false); }});
+}
+
+void UIManager::ReviveEvent(bool isRewarded) {
+    if (isRewarded) return GameLogic::ins->Continue();
+    buttonTryAgainGo->SetActive(true);
+    ohhnooGo->SetActive(true);
+}
+
+void UIManager::Haptic(const std::string& name) {
+    const auto presets = EnumEntries(HapticPreset{});
+    const auto named = std::ranges::find_if(presets, [&](const EnumEntry& entry) { return entry.name == name; });
+    Haptics::Play(named != presets.end() ? static_cast<HapticPreset>(named->value) : HapticPreset::Light);
+}
+
+}  // namespace vf
