@@ -13,7 +13,7 @@ class Figure : public Asset, public FigureDescription {
     VF_TYPE(Figure, Asset)
 public:
     float muscle = 0.7f;      ///< 0..1: its build, until the game sets another.
-    float trailLift = 0.12f;  ///< How its scarf or cape flies: about 0 streams out level, -2 hangs down.
+    float trailLift = 0.25f;  ///< How its scarf or cape flies: about 0 streams out level, -2 hangs down.
     /// A drawing for each expression. Elements of the classes eye, iris, pupil, glint, brow and line
     /// take the palette's colour of that name, if it has one.
     std::vector<Ref<SvgTexture>> faces;

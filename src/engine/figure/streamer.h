@@ -9,7 +9,7 @@ namespace vf {
 class Streamer : public Component {
     VF_TYPE(Streamer, Component)
 public:
-    float lift = 0.12f;      ///< The breeze's upward part; negative lets the cloth hang.
+    float lift = 0.25f;      ///< The breeze's upward part; negative lets the cloth hang.
     float drag = 0.3f;       ///< Seconds per metre: how much movement counts against the breeze.
     float flutter = 24;      ///< Degrees either way, at the tip.
     float frequency = 1.3f;  ///< Waves per game second.

@@ -7,14 +7,16 @@ namespace vf {
 namespace {
 
 constexpr const char* kHeadBone = "Head";
-constexpr std::array<float, Mesh::kMaxLods> kShapeDetail{1.3f, 0.75f, 0.5f};
+constexpr std::array<float, Mesh::kMaxLods> kShapeDetail{1.5f, 0.75f, 0.55f};
 /// Metres by which rigid shapes may stray when they are simplified.
-constexpr std::array<float, Mesh::kMaxLods> kShapeTolerance{0.0005f, 0.006f, 0.016f};
+constexpr std::array<float, Mesh::kMaxLods> kShapeTolerance{0.0005f, 0.004f, 0.007f};
 /// Metres: a thinner painted line would be lost between the pixels, but still cost triangles.
 constexpr std::array<float, Mesh::kMaxLods> kThinnestLine{0, 0, 0.04f};
 /// The square on the front of the head that a face's picture covers, and the z behind which none is printed.
 constexpr Rect kFaceArea{-0.18f, -0.05f, 0.36f, 0.36f};
 constexpr float kFaceStart = 0.05f;
+constexpr float kFoldCrease = 0.4f;
+constexpr float kInkInFolds = 0.15f;
 constexpr Color kShadeOfYellow = Color::Hex(0xEA9A80);
 
 Vec4 Resolve(const Paint& paint, const Palette& palette) {
@@ -31,6 +33,14 @@ void WarmShadows(MeshData& mesh, const Palette& palette) {
         } else if (vertex.color.r > 0.9f && vertex.color.g > 0.45f && vertex.color.b < 0.3f) {
             vertex.shade = kShadeOfYellow.Rgb();
         }
+    }
+}
+
+/// An outline's hull folds over itself in a crease and would speckle it.
+void ThinInkInFolds(MeshData& mesh) {
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const float crease = mesh.morph.empty() ? mesh.vertices[i].crease : mesh.morph[i].crease;
+        mesh.vertices[i].outline *= Lerp(1, kInkInFolds, crease / kFoldCrease);
     }
 }
 
@@ -66,6 +76,7 @@ public:
         MeshData mesh = Solid(lod);
         ApplyCoats(mesh, Coats(lod));
         WarmShadows(mesh, figure_.palette);
+        ThinInkInFolds(mesh);
         if (piece_.part == FigurePart::Body) return piece_.bone.empty() ? mesh : Worn(mesh);
         if (piece_.part == FigurePart::Face) MapFace(mesh);
         mesh.Transform(Placement(true));
