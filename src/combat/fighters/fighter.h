@@ -186,7 +186,6 @@ protected:
 private:
     Routine ShowMeshesSoon();
     Routine ColorAnim(Flash flash);
-    void SpawnUpright(const Node* effect, Vec3 position) const;
     void AnnounceSuperMode();
 
     std::map<std::string, std::function<void()>> actionHandlers;

@@ -34,6 +34,7 @@ CameraManager* SceneCamera() { return CoreGameLogic::coreIns ? CoreGameLogic::co
 VF_DESCRIBE(BlastBullet) {
     VF_FIELDS(maxEnergy, power, IsFeedback, isCamera);
     VF_FIELDS(rb, moveSpeedMin, moveSpeedMax, dischargeSpeed, distanceActive, cameraOffsetSpeedKof, isPhisic);
+    type.Field("_energy", &BlastBullet::energy_);
     VF_FIELDS(sizeMin, sizeMax);
     VF_FIELDS(checkCollisionImpactLayer, impactTa, colliderRadius, minColliderRadius, resetImpactDistance);
     VF_FIELDS(reflectTags, reflectLm, reflectDamage, isTaran, deadTags);

@@ -63,11 +63,10 @@ protected:
     void Pulse(HapticPreset preset = HapticPreset::Light) const;
     void SetPose(std::string_view name, bool isOn) const;
     RigidBody& Body() const;
+    /// Hands the fighter back to physics, unless it is limp: then its root must stay put until it stands up.
+    void ReleaseBody() const;
     Node* CameraTarget() const;
     float Power() const;
-    /// Real seconds of this frame: charging and aiming keep their pace in slow motion.
-    static float UnslowedDelta();
-    static void SpawnEffect(const Node* effect, Vec3 position, Vec3 direction = kForward);
 
 private:
     Routine FollowTargetDirection();

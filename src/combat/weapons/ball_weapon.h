@@ -40,6 +40,7 @@ protected:
 private:
     Routine DelayDestroyBullet();
 
+    Vec3 lastBallPosition_;
     RoutineHandle lingering_;
 };
 

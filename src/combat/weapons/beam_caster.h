@@ -6,7 +6,7 @@ namespace vf {
 
 class AimMarker;
 class Beam;
-class Character;
+class Collider;
 
 /// What the two weapons that fire a beam share: the beam's look, where it ends and how it dims the sky.
 class BeamCaster {
@@ -31,6 +31,19 @@ public:
     static RayEnd GetRayHit(Vec3 position, Vec3 direction, float length, LayerMask layers);
 
 protected:
+    /// Counts frames up to a period. The frame that ticks is not counted.
+    class TickTimer {
+    public:
+        bool Ticks(float seconds, float period) {
+            const bool isDue = elapsed_ >= period;
+            elapsed_ = isDue ? 0 : elapsed_ + seconds;
+            return isDue;
+        }
+
+    private:
+        float elapsed_ = 0;
+    };
+
     ~BeamCaster() = default;
 
     /// Replaces the beam's look by a new one, still hidden.
@@ -43,7 +56,9 @@ protected:
     /// Lays the beam from the hands along the aim and returns its end.
     Vec3 StretchBeam(Vec3 hands, Vec3 aim);
 
-    /// One marker for each prop, enemy or bullet within a box. Only half of `halfExtents` counts.
+    /// One marker for each prop, enemy or bullet.
+    static std::vector<AimMarker*> TargetsAmong(std::vector<Collider*> colliders);
+    /// Only half of `halfExtents` counts.
     static std::vector<AimMarker*> TargetsInBox(Vec3 position, Vec3 halfExtents, Vec3 direction, LayerMask layers);
 };
 

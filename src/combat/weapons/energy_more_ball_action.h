@@ -27,7 +27,7 @@ public:
     void StartShot(float energy);
     /// Throws the next ball.
     void ShotAction();
-    void EndShotAction() { isActiveShots = false; }
+    void EndShotAction();
     void CreateBullet(Vec3 position, Vec3 direction, float energy) { SpawnBall(position, direction, energy); }
 
 private:

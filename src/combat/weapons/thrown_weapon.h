@@ -75,8 +75,6 @@ protected:
 private:
     Routine ArrowFollow();
     void PlaceAimMarker();
-    /// How far along an axis `point` must move to have its room.
-    float Clearance(Vec3 point, int axis) const;
     ParticleSystem* MainChargeEffect() const;
 
     RoutineHandle arrow_;

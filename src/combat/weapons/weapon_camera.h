@@ -25,7 +25,6 @@ public:
     void Shake(float force) const;
     void SetShakeForce(float force) const;
     void StopShake() const;
-    void Impact() const;
 
     void SlowTime() const;
     void RestoreTime() const;

@@ -14,7 +14,7 @@ public:
 
     void Impact();
     void Impact(float value);
-    /// The share of health that is left.
+    /// The danger: 0 until health is critical, then rising to 0.3.
     void SetValue(float value);
 };
 
