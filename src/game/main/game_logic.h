@@ -25,6 +25,7 @@ public:
     Ref<LevelManager> levelManager;
     Ref<ProgressBar> progressBar;
     Ref<Texture> bossSp;     ///< Marks a boss on the progress bar.
+    Ref<Node> menuStageGo;   ///< Shown around the hero while he poses on the menu. Optional.
     Ref<Player> prevPlayer;  ///< The template of the player's fighter; the shop replaces it.
     /// Templates of the energy balls. The AI plans its shots with the first, so there must be one.
     std::vector<Ref<BlastBullet>> blastBullets;
@@ -88,6 +89,7 @@ private:
     vf::Level* ChooseLevel() const;
     std::string LevelTitle() const;
     void ShowGroupProgress() const;
+    void FrameMenu() const;
     void ShowUnlockedMenuItems() const;
     void ConnectPlayerToHud() const;
     Node* PlayerCameraTarget() const;

@@ -1,0 +1,176 @@
+// GameLogic's start-up, and the menu that it builds before every level. The fight is in game_logic_fight.cpp.
+
+#include "game/main/game_logic.h"
+
+#include "combat/fighters/player.h"
+#include "combat/health/mob_parameter.h"
+#include "combat/projectiles/blast_bullet.h"
+#include "core/save/save_system.h"
+#include "core/shop/shop_parameter_data.h"
+#include "core/sound/sound.h"
+#include "core/wallet/currency.h"
+#include "engine/data/describe.h"
+#include "engine/render/texture.h"
+#include "engine/scene/world.h"
+#include "engine/system/haptics.h"
+#include "game/levels/level.h"
+#include "game/levels/level_group.h"
+#include "game/levels/level_manager.h"
+#include "game/main/ui_manager.h"
+#include "services/adverts/ads_afk.h"
+#include "services/adverts/advertisement_manager.h"
+#include "ui/hud/character_parameter_ui.h"
+#include "ui/progress/progress_bar.h"
+#include "ui/screens/header_panel.h"
+
+namespace vf {
+namespace {
+
+TypeProgressBarUnit ProgressOf(int index, int currentIndex) {
+    if (index == currentIndex) return TypeProgressBarUnit::Current;
+    return index < currentIndex ? TypeProgressBarUnit::Prev : TypeProgressBarUnit::Next;
+}
+
+std::string NumberedTitle(int level) { return Concat("Level ", level); }
+
+}  // namespace
+
+VF_DESCRIBE(GameLogic) {
+    VF_FIELDS(levelManager, progressBar, bossSp, menuStageGo, prevPlayer, blastBullets);
+    VF_FIELDS(incomeLevel, incomeBoss, rateUsPath);
+    VF_FIELDS(isLevelToVisibleMenuItem, levelToVisibleMenuItems, menuItemssGo);
+    VF_OPERATIONS(CreateLevel, CreatePlayer, InitializePlayerParameters, AddMoney);
+    VF_OPERATIONS(Complete, Failed, EndGameAction, Continue);
+    type.Operation<const Node*>("SetPlayer", &Self::SetPlayer);
+    type.Operation<int>("Level", [](Self& logic, int level) { logic.Level(level); });
+}
+
+void GameLogic::Created() {
+    ins = this;
+    SceneController::Created();
+}
+
+int GameLogic::Level() const { return std::max(SaveSystem::ins->save.level, 1); }
+
+void GameLogic::Level(int level) {
+    SaveSystem::ins->save.level = level;
+    UIManager::ins->levelPanel->Name(NumberedTitle(Level()));
+    SaveSystem::ins->SaveJson();
+}
+
+void GameLogic::Initialize() {
+    UIManager::ins->money->Initialize();
+    ApplySettings();
+    Level(Level());
+    prevShowRateUs = Level();
+}
+
+void GameLogic::ApplySettings() const {
+    const SaveData& save = SaveSystem::ins->save;
+    Sound::isSound(save.isSound);
+    world().Get<Haptics>().enabled = save.isHaptic;
+}
+
+void GameLogic::ArrivedThroughLoadingScreen() {
+    const double graceTime = Quillo::AdvertisementManager::GraseTime();
+    Log("IsFirstPlay ", SaveSystem::ins->isFirstPlay);
+    Log("GameLogic SetInterstitialTimer ", graceTime);
+    Quillo::AdvertisementManager::SetInterstitialTimer(graceTime);
+    if (AdsAFK* idleAdverts = IdleAdverts()) {
+        idleAdverts->SetGraceTime(graceTime);
+        idleAdverts->ActiveTimer();
+    }
+}
+
+void GameLogic::GenerationLevel() {
+    CreateLevel();
+    CreatePlayer();
+    ShowGroupProgress();
+    UIManager::ins->MainMenu();
+    FrameMenu();
+    ClearPlayFlags();
+    isContinue = false;
+    ShowUnlockedMenuItems();
+}
+
+void GameLogic::CreateLevel() {
+    if (gameLevel) gameLevel->Destroy();
+    gameLevel = Instantiate(ChooseLevel(), levelManager->levelParent);
+    progressBar->IsActivePanel(!gameLevel->isTutorial);
+    gameLevel->Initialize();
+    UIManager::ins->levelPanel->Name(LevelTitle());
+    cameraManager->SetLimitRect(gameLevel->cameraLimitRect);
+    ApplyArena();
+}
+
+vf::Level* GameLogic::ChooseLevel() const { return levelManager->GetLevel(Level()); }
+
+std::string GameLogic::LevelTitle() const {
+    if (gameLevel->isTutorial) return "Tutorial";
+    return gameLevel->IsBoss() ? "Boss" : NumberedTitle(Level());
+}
+
+void GameLogic::ShowGroupProgress() const {
+    const std::vector<bool>& isBoss = levelManager->GetGroup(Level())->isBoss;
+    const int current = levelManager->GetIdLevel(Level());
+    std::vector<ProgressBarData> levels;
+    for (int index = 0; index < std::ssize(isBoss); ++index) {
+        levels.push_back({ProgressOf(index, current), isBoss[index] ? bossSp : nullptr});
+    }
+    const auto [thisGroup, nextGroup] = levelManager->GetGroupIcons(Level());
+    progressBar->UpdateProgressBar(levels, thisGroup, nextGroup);
+}
+
+void GameLogic::FrameMenu() const {
+    // The menu is a portrait of the hero: enemies in sight and the level's edges must not pull the camera off him.
+    cameraManager->IsDynamicMove(false);
+    ShowMenuCamera(PlayerCameraTarget());
+    if (!menuStageGo) return;
+    menuStageGo->Position(PlayerCameraTarget()->Position());
+    menuStageGo->SetActive(true);
+}
+
+void GameLogic::ShowUnlockedMenuItems() const {
+    if (!isLevelToVisibleMenuItem) return;
+    for (const Ref<Node>& item : menuItemssGo) item->SetActive(Level() >= levelToVisibleMenuItems);
+}
+
+void GameLogic::SetPlayer(const Node* original) {
+    if (original) SetPlayer(original->Get<Player>());
+}
+
+void GameLogic::SetPlayer(Player* original) {
+    if (!original) return;
+    prevPlayer = original;
+    if (gamePlayer) gamePlayer->Destroy();
+    if (!gameLevel) return;
+
+    const Vec3 spawnPoint = gameLevel->spawnPlayerT->Position();
+    gamePlayer = Instantiate(original, spawnPoint, kNoRotation, playerParentT);
+    ConnectPlayerToHud();
+    gamePlayer->Initialize();
+    gamePlayer->SetPosition(spawnPoint);
+    cameraManager->ActiveFollow(PlayerCameraTarget());
+    gameLevel->SetGravityObjects();
+}
+
+void GameLogic::ConnectPlayerToHud() const {
+    CharacterParameterUI* hud = UIManager::ins->playerParameterUI;
+    if (gamePlayer->parameter) hud->SetIcon(gamePlayer->parameter->icon);
+    gamePlayer->OnLiveHandler.Add(hud, &CharacterParameterUI::SetHealt);
+    gamePlayer->OnEnergyHandler.Add(hud, &CharacterParameterUI::SetEnergy);
+}
+
+void GameLogic::InitializePlayerParameters() {
+    if (gamePlayer) gamePlayer->InitializeParameters();
+}
+
+void GameLogic::AddMoney(float value) { UIManager::ins->money->AddValue(value); }
+
+Node* GameLogic::GetPlayerTransform() const { return gamePlayer ? &gamePlayer->node() : nullptr; }
+
+Node* GameLogic::PlayerCameraTarget() const { return gamePlayer->mobParameter->camTargetT; }
+
+Arena* GameLogic::CurrentArena() const { return gameLevel; }
+
+}  // namespace vf
