@@ -3,7 +3,7 @@
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 JOBS ?= $(shell nproc)
 
-.PHONY: run build test sanitize bench format check-format packages clean
+.PHONY: run build test sanitize sanitize-threads bench format check-format packages clean
 
 run: packages
 	cmake --preset default
@@ -21,6 +21,11 @@ sanitize: packages
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize -j $(JOBS)
+
+sanitize-threads: packages
+	cmake --preset threads
+	cmake --build --preset threads --target voltfist_tests
+	build/threads/voltfist_tests --gtest_filter='RemoteConfig.*'
 
 bench: build
 	build/bench

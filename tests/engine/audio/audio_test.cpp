@@ -1,0 +1,146 @@
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/synthesiser.h"
+#include "support/test_world.h"
+
+namespace vf {
+namespace {
+
+/// Every second sample, starting at 0 for the left ear and at 1 for the right.
+std::vector<float> Ear(const std::vector<float>& stereo, size_t first) {
+    std::vector<float> ear;
+    for (size_t i = first; i < stereo.size(); i += 2) ear.push_back(stereo[i]);
+    return ear;
+}
+
+float Loudness(std::span<const float> samples) {
+    double energy = 0;
+    for (const float sample : samples) energy += sample * sample;
+    return static_cast<float>(std::sqrt(energy / static_cast<double>(samples.size())));
+}
+
+/// In Hz: the pitch of a pure tone, and the middle of the spectrum of anything else.
+float Brightness(std::span<const float> samples) {
+    std::vector<float> slopes;
+    for (size_t i = 1; i < samples.size(); ++i) slopes.push_back(samples[i] - samples[i - 1]);
+    return Loudness(slopes) / Loudness(samples) * kSampleRate / (2 * kPi);
+}
+
+class Audio : public testing::Test {
+protected:
+    Audio() {
+        world.Define("tone", "{type: AudioClip, duration: 1, layers: [{pitch: 400, decay: 0}]}");
+        world.Define("rise",
+                     "{type: AudioClip, duration: 2, loopStart: 1, layers: [{pitch: 200, pitchEnd: 800, decay: 0}]}");
+    }
+
+    AudioSource& Play(const std::string& yaml) {
+        auto& source = world.Spawn<AudioSource>(yaml);
+        source.Play();
+        return source;
+    }
+
+    /// The left ear's next moments, after those in which changes settle.
+    std::vector<float> Listen(float seconds = 0.1f) {
+        world.Step();
+        device.Render(0.05f);
+        return Ear(device.Render(seconds), 0);
+    }
+
+    TestWorld world;
+    AudioDevice& device = world->Provide<AudioDevice>(AudioDevice::OpenLoopback());
+};
+
+TEST_F(Audio, VolumeAndPitchFollowTheSourceWhileItPlays) {
+    AudioSource& source = Play("AudioSource: {clip: tone}");
+    const auto plain = Listen();
+    EXPECT_NEAR(Brightness(plain), 400, 10);
+    source.volume = 0.5f;
+    source.pitch = 2;
+    const auto changed = Listen();
+    EXPECT_NEAR(Brightness(changed), 800, 20);
+    EXPECT_NEAR(Loudness(changed) / Loudness(plain), 0.5f, 0.03f);
+}
+
+TEST_F(Audio, ALoopRepeatsOnlyItsSteadyPartUntilItsNodeGoes) {
+    AudioSource& source = Play("AudioSource: {clip: rise, loop: true}");
+    EXPECT_LT(Brightness(Listen()), 300);
+    device.Render(3.85f);
+    world.Run(4);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_NEAR(Brightness(Listen()), 800, 20);
+    source.node().Destroy();
+    EXPECT_LT(Loudness(Listen()), 1e-4f);
+}
+
+TEST_F(Audio, SeekAppliesToTheNextPlayOnly) {
+    auto& source = world.Spawn<AudioSource>("AudioSource: {clip: rise}");
+    source.Seek(1.5f);
+    source.Play();
+    EXPECT_NEAR(Brightness(Listen()), 800, 20);
+    source.Play();
+    EXPECT_LT(Brightness(Listen()), 300);
+}
+
+TEST_F(Audio, ASpatialSourceIsHeardOnItsSide) {
+    world.Spawn("{position: [0, 0, -10], AudioListener: {}}");
+    Play("{position: [10, 0, 0], AudioSource: {clip: tone, spatial: 1}}");
+    const auto stereo = device.Render(0.2f);
+    EXPECT_GT(Loudness(Ear(stereo, 1)), 2 * Loudness(Ear(stereo, 0)));
+}
+
+TEST_F(Audio, DistortionAddsOvertonesByDegrees) {
+    AudioSource& source = Play("{AudioSource: {clip: sounds/combat/hum, loop: true}, AudioDistortionFilter: {}}");
+    float before = 0;
+    for (const float level : {0.0f, 0.5f, 1.0f}) {
+        source.node().Get<AudioDistortionFilter>()->distortionLevel = level;
+        const float brightness = Brightness(Listen(1));
+        EXPECT_GT(brightness, before * 1.1f) << level;
+        before = brightness;
+    }
+}
+
+TEST_F(Audio, TenLoudSoundsAtOnceAreLimitedRatherThanClipped) {
+    for (int i = 0; i < 10; ++i) Play("AudioSource: {clip: tone}");
+    const auto mix = Ear(device.Render(0.5f), 0);
+    EXPECT_LE(std::abs(std::ranges::max(mix, {}, [](float sample) { return std::abs(sample); })), 1.0001f);
+    EXPECT_GT(Loudness(mix), 0.5f);
+    // Flattened peaks would show as overtones.
+    EXPECT_NEAR(Brightness(mix), 400, 20);
+}
+
+TEST_F(Audio, ACrowdOfOneShotsDoesNotCutALoop) {
+    Play("AudioSource: {clip: rise, loop: true}");
+    for (int i = 0; i < 100; ++i) Play("AudioSource: {clip: tone}");
+    device.Render(1.5f);
+    EXPECT_GT(Loudness(Listen()), 0.1f);
+}
+
+TEST(SilentAudio, ASourceKeepsRealTimeWithoutADevice) {
+    TestWorld world;
+    auto& source = world.Spawn<AudioSource>("AudioSource: {clip: {duration: 1, layers: [{}]}}");
+    Time::Scale(0.1f);
+    source.Play();
+    world.Run(0.9f);
+    EXPECT_TRUE(source.IsPlaying());
+    world.Run(0.2f);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST(GameSounds, EveryClipIsAudibleAndFreeOfClicks) {
+    const TestWorld world;
+    for (const std::string& path : world->Assets().Files().List("sounds")) {
+        SCOPED_TRACE(path);
+        const SoundRecipe& recipe = *world->Assets().Require<AudioClip>(path).Recipe();
+        const std::vector<float> samples = Synthesise(recipe);
+        EXPECT_LT(recipe.peak, 1);
+        EXPECT_GT(Loudness(samples), 0.02f);
+        EXPECT_GT(Brightness(samples), 200) << "small loudspeakers would not play it";
+        EXPECT_LT(std::abs(samples.front()), 0.05f);
+        const float next = recipe.loopStart > 0 ? samples[RoundToInt(recipe.loopStart * kSampleRate)] : 0;
+        EXPECT_NEAR(samples.back(), next, 0.1f);
+    }
+}
+
+}  // namespace
+}  // namespace vf
