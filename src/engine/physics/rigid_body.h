@@ -36,7 +36,8 @@ public:
     float drag = 0;            ///< Share of its velocity lost per second.
     float angularDrag = 0.1f;  ///< Share of its spin lost per second.
     bool useGravity = true;
-    /// Bodies that name the same node here pass through each other, as the limbs of one ragdoll do.
+    /// Bodies that name the same node here are the limbs of one thing: they pass through each other, and share a force
+    /// that would tear one of them off.
     Ref<Node> assembly;
 
     /// Kilograms. Joined bodies more than ten times apart stretch their joint.

@@ -4,6 +4,7 @@
 #include "combat/health/aim_marker.h"
 #include "combat/health/hit_rule.h"
 #include "combat/health/knock_down.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "support/sandbox.h"
 
@@ -90,6 +91,21 @@ TEST(Ragdoll, GetsUpWhereItLiesAfterTheLastHit) {
     for (const Bone* bone : body.node().Get<RagdolManager>()->bones) {
         EXPECT_TRUE(Near(bone->ragdolT->Position(), bone->animT->Position(), 0.05f)) << bone->node().Name();
     }
+}
+
+TEST(Ragdoll, AnAnimatedLimbEasesACrateAsideWithoutKickingIt) {
+    Sandbox world;
+    Physics::Gravity({});
+    MobParameter& body = world.AddBody();
+    const Node& crate = world.Place("props/crate", {1.7f, 1.3f, 0});
+    Node& hips = *body.node().Find("Rig/Pelvis");
+    for (int frame = 0; frame < 30; ++frame) {
+        hips.Position(MoveTowards(hips.Position(), {1.2f, 1, 0}, 15 * TestWorld::kFrame));
+        world.Step();
+        ASSERT_LT(Length(crate.Get<RigidBody>()->Velocity()), 3);
+    }
+    EXPECT_GT(Distance(crate.Position(), {1.7f, 1.3f, 0}), 0.2f);
+    EXPECT_EQ(body.live(), 100);
 }
 
 TEST(Ragdoll, TheDeadStayDownAndALockedBoneKeepsItsState) {

@@ -110,6 +110,9 @@ void BodyMirror::FollowNode() {
     const RigidPose from = std::exchange(agreedPose_, NodePose());
     if (IsDynamic() || Distance(from.position, agreedPose_.position) > kLongestGlide) {
         simulated_->Teleport(agreedPose_);
+    } else if (simulated_->Plan().assembly && !simulated_->IsLinked()) {
+        // An animated limb is fast and unstoppable: with a speed of its own it would kick crates across the arena.
+        simulated_->Shift(agreedPose_);
     } else {
         simulated_->Glide(agreedPose_);
     }

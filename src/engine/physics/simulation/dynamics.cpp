@@ -171,6 +171,10 @@ RigidPose Dynamics::Body::Pose() const { return FromBullet(body_->getWorldTransf
 
 void Dynamics::Body::Teleport(const RigidPose& pose) {
     WakeNeighbours();
+    Shift(pose);
+}
+
+void Dynamics::Body::Shift(const RigidPose& pose) {
     Glide(pose);
     body_->setInterpolationWorldTransform(body_->getWorldTransform());
     body_->updateInertiaTensor();

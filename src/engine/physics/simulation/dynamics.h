@@ -79,7 +79,10 @@ public:
     void Wake();
 
     RigidPose Pose() const;
-    /// Jumps there without gaining speed.
+    bool IsLinked() const { return !links_.empty(); }
+    /// Is there at once, without gaining speed; what it then overlaps is eased aside.
+    void Shift(const RigidPose& pose);
+    /// The same over a distance, waking what it leaves behind.
     void Teleport(const RigidPose& pose);
     /// For a body without mass: gets there during the next step, pushing and carrying what it touches.
     void Glide(const RigidPose& pose);

@@ -7,6 +7,12 @@
 #include "engine/scene/world.h"
 
 namespace vf {
+namespace {
+
+/// Metres per second that one limb may gain on the others in a step. With more, its joint visibly comes apart.
+constexpr float kHardestJerk = 16;
+
+}  // namespace
 
 PhysicsScene::PhysicsScene(World& world) {
     const auto& settings = world.Assets().Require<PhysicsSettings>("settings/physics");
@@ -81,12 +87,30 @@ void PhysicsScene::Simulate() {
     // A component's physics step may just have stopped time.
     if (seconds <= 0) return;
     for (Collider* collider : std::exchange(homeless_, {})) House(*collider);
+    for (const BodyMirror* mirror : mirrors_) {
+        if (mirror->IsDynamic() && mirror->Body()->assembly) SpreadBlow(*mirror->Body(), seconds);
+    }
     for (BodyMirror* mirror : mirrors_) mirror->Push(gravity, seconds);
     for (Joint* joint : joints_) Link(*joint);
     dynamics_.Step(seconds);
     MoveNodes();
     FindTouches();
     touches_.Announce();
+}
+
+void PhysicsScene::SpreadBlow(RigidBody& struck, float seconds) {
+    const Vec3 gained = struck.acceleration_ * seconds;
+    const Vec3 excess = (gained - ClampLength(gained, kHardestJerk)) * struck.Mass();
+    if (IsZero(excess)) return;
+    struck.acceleration_ = ClampLength(gained, kHardestJerk) / seconds;
+
+    std::vector<RigidBody*> limbs;
+    float mass = 0;
+    for (const BodyMirror* mirror : mirrors_) {
+        if (!mirror->IsDynamic() || mirror->Body()->assembly != struck.assembly) continue;
+        mass += limbs.emplace_back(mirror->Body())->Mass();
+    }
+    for (RigidBody* limb : limbs) limb->AddForce(excess / mass, ForceMode::VelocityChange);
 }
 
 void PhysicsScene::Link(Joint& joint) {

@@ -38,6 +38,7 @@ private:
     void House(Collider& collider);
     std::unique_ptr<BodyMirror> MakeMirror(Node& node, RigidBody* body);
     void DropMirror(std::unique_ptr<BodyMirror>& mirror);
+    void SpreadBlow(RigidBody& struck, float seconds);
     static void Link(Joint& joint);
     void MoveNodes();
     void FindTouches();
