@@ -1,14 +1,13 @@
 #include "engine/audio/audio_device.h"
 
 #include "engine/audio/synthesiser.h"
+#include "engine/system/quiet_terminal.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -35,23 +34,6 @@ struct DestroyContext {
 };
 using DeviceHandle = std::unique_ptr<ALCdevice, CloseDevice>;
 using ContextHandle = std::unique_ptr<ALCcontext, DestroyContext>;
-
-/// Sound drivers complain at length when they find no card, though playing in silence is no error.
-class QuietTerminal {
-public:
-    QuietTerminal() {
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    ~QuietTerminal() {
-        dup2(terminal_, STDERR_FILENO);
-        close(terminal_);
-    }
-
-private:
-    int terminal_ = dup(STDERR_FILENO);
-};
 
 /// The generated sounds, shared between the main thread and the one that prepares them.
 class SoundBuffers {

@@ -5,6 +5,7 @@
 #include "engine/input/pointer_input.h"
 #include "engine/render/gl/context.h"
 #include "engine/scene/world.h"
+#include "engine/system/quiet_terminal.h"
 
 namespace vf {
 namespace {
@@ -20,6 +21,7 @@ constexpr int kMouseId = -1;
 }
 
 void StartVideo() {
+    const QuietTerminal quiet;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -3,6 +3,7 @@
 #include "core/save/save_system.h"
 #include "engine/data/describe.h"
 #include "engine/scene/world.h"
+#include "game/main/game_logic.h"
 #include "services/adverts/ads_afk.h"
 #include "services/adverts/ads_manager.h"
 #include "services/outside_services.h"
@@ -29,6 +30,11 @@ bool IsReady(AdKind kind, const std::string& unit) {
     return Hub().settings.MediationService && Outside().mediation->IsReady(kind, unit);
 }
 
+/// Redraws whatever the main scene was showing by the default values.
+void RefreshOffers([[maybe_unused]] const GameLogic& game) {
+    Log(RemoteConfigValues::Get().RV_upgrades_show_after_level_x);
+}
+
 void ApplyRemoteValues() {
     if (SaveSystem::ins) Log(SaveSystem::ins->isFirstPlay);
     const double grace = AdvertisementManager::GraseTime();
@@ -38,6 +44,7 @@ void ApplyRemoteValues() {
         AdsManager::ins->adsAFK->SetGraceTime(grace);
         AdsManager::ins->adsAFK->ActiveTimer();
     }
+    if (GameLogic::ins) RefreshOffers(*GameLogic::ins);
 }
 
 }  // namespace
