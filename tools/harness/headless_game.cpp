@@ -79,6 +79,7 @@ void HeadlessGame::Restart(double secondsAway) {
 void HeadlessGame::Step(float seconds) {
     world_->Step(seconds);
     Check();
+    if (afterFrame) afterFrame();
 }
 
 void HeadlessGame::Check() const {
@@ -102,9 +103,12 @@ bool HeadlessGame::RunUntil(const std::function<bool()>& condition, float second
 }
 
 void HeadlessGame::Await(std::string_view what, const std::function<bool()>& condition, float seconds) {
-    if (RunUntil(condition, seconds)) return;
+    if (!RunUntil(condition, seconds)) Fail(Concat("waited ", seconds, " s in vain for ", what));
+}
+
+void HeadlessGame::Fail(const std::string& why) const {
     Shot("failure");
-    throw PlayFailure(Concat("waited ", seconds, " s in vain for ", what));
+    throw PlayFailure(why);
 }
 
 void HeadlessGame::Press(Vec2 point) {
@@ -151,10 +155,7 @@ Node* HeadlessGame::FindActive(std::string_view path) const {
     return Find(path, [](const Node&) { return true; });
 }
 
-Vec2 HeadlessGame::CentreOf(const Node& node) {
-    const Area area = UiRect::ScreenAreaOf(node);
-    return (area.min + area.max) / 2.0f;
-}
+Vec2 HeadlessGame::CentreOf(const Node& node) { return UiRect::ScreenAreaOf(node).Center(); }
 
 bool HeadlessGame::Reaches(Vec2 point, const Node& node) const {
     const Vec2 screen = world_->ScreenSize();

@@ -52,6 +52,9 @@ public:
     /// Like RunUntil, but throws a PlayFailure that says what never came.
     void Await(std::string_view what, const std::function<bool()>& condition, float seconds = 30);
 
+    /// Saves a picture named "failure" and throws a PlayFailure.
+    [[noreturn]] void Fail(const std::string& why) const;
+
     // The finger, in pixels from the bottom left. The game hears of each move in its next frame.
     void Press(Vec2 point);
     void MoveTo(Vec2 point);
@@ -79,6 +82,9 @@ public:
     /// For a test that provokes errors: collects them rather than fail on them.
     void TolerateErrors() { toleratesErrors_ = true; }
     const std::vector<std::string>& Errors() const { return errors_; }
+
+    /// Watches every frame once it has run.
+    std::function<void()> afterFrame;
 
 private:
     void Start();

@@ -1,1 +1,59 @@
-int main() { return 1; }
+#include <CLI/CLI.hpp>
+#include <cinttypes>
+#include <cstdio>
+
+#include "playtest/commands.h"
+
+namespace vf::playtest {
+namespace {
+
+using Command = uint64_t (*)(const Options&);
+
+void AddCommonOptions(CLI::App& app, Options& options) {
+    app.add_option("--seed", options.game.seed, "The same seed plays the same game");
+    app.add_option("--data-dir", options.game.dataFolder, "Where the save is kept; by default a fresh folder");
+    app.add_option("--shots", options.game.shotsFolder, "A folder for screenshots");
+    app.add_flag("--verbose", options.game.verbose, "Print the game's log");
+    const auto storeSize = [&](const std::array<int, 2>& size) { options.game.screenSize = Vec2(size[0], size[1]); };
+    app.add_option_function<std::array<int, 2>>("--size", storeSize, "WxH")
+        ->delimiter('x')
+        ->check(CLI::Range(64, 8192));
+}
+
+int Run(int argc, char** argv) {
+    Options options;
+    Command chosen = nullptr;
+    CLI::App app("Plays Voltfist by pointer events, with no display and on a stepped clock.");
+    app.require_subcommand(1);
+    const auto addCommand = [&](const char* name, const char* help, Command command) -> CLI::App& {
+        CLI::App& subcommand = *app.add_subcommand(name, help)->callback([&chosen, command] { chosen = command; });
+        AddCommonOptions(subcommand, options);
+        return subcommand;
+    };
+
+    CLI::App& campaign = addCommand("campaign", "Play the levels in order", RunCampaign);
+    campaign.add_option("--levels", options.levels, "The last level to win")->check(CLI::PositiveNumber);
+    campaign.add_option("--from", options.firstLevel, "Skip to this level first")->check(CLI::PositiveNumber);
+    campaign.add_flag("--no-adverts{false}", options.habits.watchesAdverts, "Decline every rewarded video");
+    campaign.add_flag("--no-upgrades{false}", options.habits.buysUpgrades, "Buy no upgrade");
+
+    CLI::App& tour = addCommand("tour", "Save a picture of every screen, popup, weapon and place", RunTour);
+    tour.get_option("--shots")->required();
+    tour.add_option("--only", options.only, "Make just this stop");
+
+    CLI11_PARSE(app, argc, argv);
+    std::printf("state %016" PRIx64 "\n", chosen(options));
+    return 0;
+}
+
+}  // namespace
+}  // namespace vf::playtest
+
+int main(int argc, char** argv) {
+    try {
+        return vf::playtest::Run(argc, argv);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "playtest failed: %s\n", failure.what());
+        return 1;
+    }
+}

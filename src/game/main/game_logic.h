@@ -66,6 +66,8 @@ public:
     void Complete();
     /// Loses at once.
     void Failed();
+    /// What the header calls the current level.
+    std::string LevelTitle() const;
     /// The money that the current level pays.
     int LevelReward() const;
     /// Shows the completed or the failed screen.
@@ -87,7 +89,6 @@ private:
     // The menu.
     void ApplySettings() const;
     vf::Level* ChooseLevel() const;
-    std::string LevelTitle() const;
     void ShowGroupProgress() const;
     void FrameMenu() const;
     void ShowUnlockedMenuItems() const;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "harness/fight_pilot.h"
+
+namespace vf {
+
+/// Plays the main mode level after level: fights, and taps its way through everything in between.
+class Campaign {
+public:
+    struct Habits {
+        bool watchesAdverts = true;  ///< Otherwise it declines every rewarded video.
+        bool buysUpgrades = true;
+    };
+
+    /// One fight, from its first touch to a win or a loss.
+    struct Attempt {
+        int level = 0;
+        std::string title;  ///< As the header shows it.
+        bool isWon = false;
+        bool advances = false;  ///< A won numbered level, rather than a tutorial or a special one.
+        double seconds = 0;     ///< Real time.
+        float healthLeft = 0;   ///< A fraction.
+        double wallet = 0;      ///< Once the reward is in and before anything is bought.
+    };
+
+    Campaign(HeadlessGame& game, uint64_t seed) : pilot(game, seed), game_(game) {}
+
+    Habits habits;
+    FightPilot pilot;
+
+    /// Answers every screen until the menu is free to start a fight, or one is running.
+    void ReachFight();
+    Attempt PlayAttempt();
+    /// Throws a PlayFailure when a level is lost over and over.
+    void PlayThrough(int lastLevel, const std::function<void(const Attempt&)>& report = {});
+
+    /// For setting a scene, not for playing: restarts the game on a save that stands at this level.
+    void SkipToLevel(int level);
+
+private:
+    bool IsReadyToFight() const;
+    /// The buttons it would tap, the most wanted first.
+    std::vector<std::string_view> Answers() const;
+    void AnswerScreen();
+
+    HeadlessGame& game_;
+};
+
+}  // namespace vf

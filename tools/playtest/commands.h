@@ -1,0 +1,20 @@
+#pragma once
+
+#include "harness/campaign.h"
+
+namespace vf::playtest {
+
+/// What the command line asks for.
+struct Options {
+    HeadlessGame::Options game;
+    Campaign::Habits habits;
+    int levels = 5;
+    int firstLevel = 1;
+    std::string only;  ///< The one stop of the tour to make, if not all.
+};
+
+// Each command throws a PlayFailure when the game lets it down, and otherwise returns the final state's hash.
+uint64_t RunCampaign(const Options& options);
+uint64_t RunTour(const Options& options);
+
+}  // namespace vf::playtest

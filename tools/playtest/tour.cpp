@@ -1,0 +1,39 @@
+#include "playtest/tour.h"
+
+#include <cstdio>
+
+#include "harness/state_hash.h"
+#include "playtest/commands.h"
+
+namespace vf::playtest {
+namespace {
+
+struct PlannedStop {
+    std::string_view name;
+    void (*visit)(Stop&);
+    bool needsDebug = false;
+};
+
+constexpr PlannedStop kStops[] = {
+    {"fight", TourFirstFight},
+    {"places", TourPlaces},
+};
+
+}  // namespace
+
+uint64_t RunTour(const Options& options) {
+    std::optional<uint64_t> hash;
+    for (const PlannedStop& planned : kStops) {
+        if (!options.only.empty() && options.only != planned.name) continue;
+        std::puts(std::string(planned.name).c_str());
+        HeadlessGame::Options gameOptions = options.game;
+        gameOptions.debug = planned.needsDebug;
+        Stop stop(gameOptions);
+        planned.visit(stop);
+        hash = hash.value_or(0) ^ StateHash(stop.game.world());
+    }
+    if (!hash) throw PlayFailure(Concat("the tour has no stop named ", options.only));
+    return *hash;
+}
+
+}  // namespace vf::playtest

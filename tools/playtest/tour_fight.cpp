@@ -1,0 +1,67 @@
+#include "combat/fighters/player.h"
+#include "combat/health/mob_parameter.h"
+#include "game/levels/level.h"
+#include "game/main/game_logic.h"
+#include "playtest/tour.h"
+
+namespace vf::playtest {
+namespace {
+
+/// Fights on, and takes the picture once the moment has lasted this many frames.
+void ShootInFight(Stop& stop, const std::string& name, int frames, const std::function<bool()>& moment) {
+    int lasted = 0;
+    stop.game.afterFrame = [&] {
+        if (lasted >= frames) return;
+        lasted = moment() ? lasted + 1 : 0;
+        if (lasted == frames) stop.game.Shot(name);
+    };
+    for (int turn = 0; lasted < frames; ++turn) {
+        if (turn > 200) stop.game.Fail(Concat("the moment for ", name, " never came"));
+        stop.campaign.ReachFight();
+        stop.campaign.pilot.TakeTurn();
+    }
+    stop.game.afterFrame = nullptr;
+}
+
+const Player& ThePlayer() { return *GameLogic::ins->gamePlayer; }
+
+bool IsAnEnemyDown() {
+    const MobParameter* last = GameLogic::ins->gameLevel->lastDeadEnemy;
+    return last && !GameLogic::ins->isGame;
+}
+
+}  // namespace
+
+void TourFirstFight(Stop& stop) {
+    stop.game.Run(2);
+    stop.game.Shot("intro");
+    stop.game.Run(3);
+    stop.game.Shot("loading");
+    stop.campaign.SkipToLevel(3);
+    stop.game.Shot("menu");
+
+    stop.campaign.pilot.skill.beamChance = 0;
+    ShootInFight(stop, "charge", 1, [] { return ThePlayer().EnergyFraction() > 0.55f; });
+    stop.campaign.pilot.skill.beamChance = 100;
+    ShootInFight(stop, "beam", 30, [] { return ThePlayer().weaponActionGroup1->isActive; });
+    ShootInFight(stop, "ragdoll", 70, IsAnEnemyDown);
+    stop.game.Run(5);
+    stop.game.Shot("level_won");
+
+    stop.campaign.SkipToLevel(5);
+    stop.campaign.pilot.StartFight();
+    GameLogic::ins->Failed();
+    stop.game.Run(6);
+    stop.game.Shot("level_lost");
+}
+
+void TourPlaces(Stop& stop) {
+    for (const int level : {1, 5}) {
+        stop.campaign.SkipToLevel(level);
+        stop.game.Shot(Concat("level_", FormatPadded(level, 2), "_menu"));
+        const auto isUnderAttack = [] { return GameLogic::ins->isGame && ThePlayer().EnergyFraction() > 0.5f; };
+        ShootInFight(stop, Concat("level_", FormatPadded(level, 2), "_fight"), 1, isUnderAttack);
+    }
+}
+
+}  // namespace vf::playtest
