@@ -13,7 +13,9 @@ public:
     Ref<Node> ragdolT;
     Ref<Node> animT;
     Ref<RigidBody> boneRb;
-    bool isLock = false;  ///< The ragdoll switch leaves its body as it is.
+    /// The ragdoll switch leaves its body as it is. A kinematic limb below a falling one is dragged along and drags
+    /// back, which thrashes the figure: pin it by the hips.
+    bool isLock = false;
 };
 
 }  // namespace vf

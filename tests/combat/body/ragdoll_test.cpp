@@ -32,18 +32,26 @@ float WidestJoint(const MobParameter& body) {
 TEST(Ragdoll, StaysCalmOnTheGroundWhenSlowMotionShortensTheStep) {
     Sandbox world;
     world.AddGround();
-    MobParameter& body = world.AddBody({0, 0.5f, 0}, kAnimated);
-    world.Run(0.3f);
-    ApplyHeavyHit(*body.aimMarkers[1], 1000, kRight * 6000.0f);
-    // Before it has lain long enough to fall asleep.
-    ASSERT_TRUE(world.RunUntil([&] { return body.MainBonePosition().y < 0.5f && FastestLimb(body) < 0.15f; }, 5));
-    for (const float scale : {0.1f, 1.0f}) {
-        Time::Scale(scale);
-        for (int frame = 0; frame < 40; ++frame) {
-            world.Step();
-            ASSERT_LT(FastestLimb(body), 0.5f) << "at scale " << scale << ", frame " << frame;
-        }
+    // Bind pose, so that the fall does not depend on the animations.
+    std::vector<const MobParameter*> bodies;
+    for (const float push : {1000.0f, 3000.0f, -5000.0f, 9000.0f}) {
+        const MobParameter* body = bodies.emplace_back(&world.AddBody({push / 200, 0.5f, 0}));
+        ApplyHeavyHit(*body->aimMarkers[1], 1000, Vec3{push, 0, 2000});
     }
+    const auto fastestOver = [&](int frames) {
+        float fastest = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            world.Step();
+            for (const MobParameter* body : bodies) fastest = std::max(fastest, FastestLimb(*body));
+        }
+        return fastest;
+    };
+    // Lying, but not asleep yet.
+    while (fastestOver(10) >= 0.2f) ASSERT_LT(Time::Now(), 7) << "they never come to rest";
+    Time::Scale(0.1f);
+    EXPECT_LT(fastestOver(60), 0.3f);
+    Time::Scale(1);
+    EXPECT_LT(fastestOver(60), 0.3f);
 }
 
 TEST(Ragdoll, HoldsTogetherUnderTheHardestHitOnAnyLimb) {
