@@ -7,6 +7,7 @@ namespace vf {
 
 VF_DESCRIBE(UiRect) {
     VF_FIELDS(anchor, pivot);
+    type.Property("anchorPoint", &UiRect::AnchorPoint, &UiRect::AnchorPoint);
     type.Property("position", &UiRect::AnchoredPosition, &UiRect::AnchoredPosition);
     type.Property("size", &UiRect::SizeDelta, &UiRect::SizeDelta);
 }

@@ -23,6 +23,9 @@ public:
     /// Whether a screen point lies in a node's rectangle, widened by `margin` canvas units.
     static bool Covers(const Node& node, Vec2 point, float margin = 0);
 
+    /// The anchor as a single point, which unlike a span an animation can move.
+    Vec2 AnchorPoint() const { return anchor.min; }
+    void AnchorPoint(Vec2 share) { anchor = Anchor::At(share); }
     /// From the anchor to the pivot. Data calls it `position`.
     Vec2 AnchoredPosition() const { return position_ + Drift(); }
     void AnchoredPosition(Vec2 position);
