@@ -50,7 +50,10 @@ const Value& Value::Require(std::string_view key) const {
 }
 
 void Value::Merge(const Value& over) {
-    if (over.override_ == Override::Append && IsList()) {
+    if (over.override_ == Override::Append && !IsNone()) {
+        // Where a list is allowed, a single item may stand for one.
+        if (!IsList()) children_ = std::vector{*this};
+        kind_ = Kind::List;
         children_.insert(children_.end(), over.Items().begin(), over.Items().end());
         return;
     }

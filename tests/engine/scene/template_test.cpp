@@ -29,12 +29,14 @@ children: {Muzzle: {Probe: {other: outside}}})");
 
 TEST(Templates, LayersOverrideWhatTheyExtend) {
     TestWorld world;
-    world.Define("base", "{Probe: {speed: 1, slots: [[1]]}, children: {Arm: {children: {Hand: }}, Tail: }}");
+    world.Define(
+        "base",
+        "{Probe: {speed: 1, slots: [[1]], onValue: .:Probe.Ping}, children: {Arm: {children: {Hand: }}, Tail: }}");
     world.Define("fast", "{extends: base, Probe: {speed: 5}}");
     world.Define("angry", "{extends: base, Probe: {mood: Angry}}");
     auto& probe = world.Spawn<Probe>(R"(
 extends: [fast, angry]
-Probe: {slots: !append [{count: 2}]}
+Probe: {slots: !append [{count: 2}], onValue: !append [.:Probe.Take]}
 children:
   $Hand: {scale: 2}
   Head: {before: Arm}
@@ -46,6 +48,9 @@ children:
     EXPECT_EQ(probe.node().Find("Arm/Hand")->Scale(), Vec3{2});
     EXPECT_EQ(probe.node().ChildCount(), 2);
     EXPECT_EQ(probe.node().Child(0).Name(), "Head");
+    world->Get<Trace>().Take();
+    probe.onValue.Invoke(4);
+    EXPECT_EQ(world->Get<Trace>().Take(), "test1:ping test1:4 ");
 }
 
 TEST(Templates, ABrokenFileNamesItsLine) {
