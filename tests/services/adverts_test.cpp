@@ -101,6 +101,19 @@ TEST(RewardedVideo, PaysOnlyWhenWatchedToTheEnd) {
                 ElementsAre(FieldsAre("gift", 2, 2, 1)));
 }
 
+TEST(RewardedVideo, HoldsTheGameStillAndThenResumesAtThePaceItLastAskedFor) {
+    AdvertWorld world;
+    world.Start();
+    world.Offer();
+    world.Step();
+    const double start = Time::Now();
+    world.Run(2);
+    EXPECT_EQ(Time::Now(), start);
+    Time::Scale(0.5f);
+    world.Run(1.1f);
+    EXPECT_EQ(Time::Scale(), 0.5f);
+}
+
 TEST(RewardedVideo, OutlivesTheSceneThatAskedForIt) {
     AdvertWorld world;
     world.Start();

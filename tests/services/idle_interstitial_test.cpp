@@ -24,10 +24,16 @@ TEST_F(IdleInterstitial, CountsRealTimeAfterTheGraceAndGivesBackTheSlowMotion) {
     Time::Scale(0.1f);
     // The values, and with them the grace, arrived about a second ago.
     EXPECT_NEAR(SecondsUntilAdvert(), 39, 0.3);
-    EXPECT_EQ(Time::Scale(), 0.01f);
     world.Run(3.1f);
     EXPECT_EQ(Time::Scale(), 0.1f);
     EXPECT_NEAR(SecondsUntilAdvert(), 30, 0.3);
+}
+
+TEST_F(IdleInterstitial, AllButStopsTheGameAtOnce) {
+    world.Start();
+    world.Ads().adsAFK->ActiveAdsTriggerPoint();
+    EXPECT_TRUE(world.Ads().IsActiveLock());
+    EXPECT_EQ(Time::Scale(), 0.01f);
 }
 
 TEST_F(IdleInterstitial, ATouchStartsItOver) {

@@ -27,6 +27,13 @@ void AdvertCard::Present(bool isRewarded, int number) {
     StartRoutine(CountDown());
 }
 
+void AdvertCard::LateStep() {
+    // Every frame, since a slow motion may begin or end meanwhile.
+    if (node().IsDoomed() || Time::Scale() == 0) return;
+    wantedTimeScale_ = Time::Scale();
+    Time::Scale(0);
+}
+
 Routine AdvertCard::CountDown() {
     float left = seconds;
     do {
@@ -41,6 +48,7 @@ Routine AdvertCard::CountDown() {
 void AdvertCard::Close(bool wasWatched) {
     if (node().IsDoomed()) return;
     node().Destroy();
+    if (Time::Scale() == 0) Time::Scale(wantedTimeScale_);
     onClosed.Invoke(wasWatched);
 }
 

@@ -11,6 +11,7 @@ class Texture;
 namespace vf::Quillo {
 
 /// The full-screen card that stands in for an advert: a play tip and a countdown. It closes by itself.
+/// Game time stands still behind it, so that nobody is hit while they cannot see.
 class AdvertCard : public Component {
     VF_TYPE(AdvertCard, Component)
 public:
@@ -40,8 +41,11 @@ public:
 
 private:
     void Validate(const Value& source) const override;
+    void LateStep() override;
     Routine CountDown();
     void Close(bool wasWatched);
+
+    float wantedTimeScale_ = 0;  ///< The last one that the game set.
 };
 
 }  // namespace vf::Quillo
