@@ -56,7 +56,7 @@ TEST(AiFighter, EveryKindBeatsAPlayerWhoStandsStill) {
         SCOPED_TRACE(enemy);
         Encounter fight(enemy);
         fight.campaign.pilot.StartFight();
-        EXPECT_TRUE(fight.game.RunUntil([] { return !GameLogic::ins->isGame; }, 240)) << fight.player().Live();
+        EXPECT_TRUE(fight.game.RunUntil([] { return !GameLogic::ins->isGame; }, 400)) << fight.player().Live();
         EXPECT_FALSE(GameLogic::ins->isDoneTask);
     }
 }

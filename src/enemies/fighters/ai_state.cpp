@@ -71,6 +71,12 @@ void AiState::BeginCharge(float energy, float leastSeconds, float turnRate) {
     fighter_.ActiveHold({});
 }
 
+void AiState::DropLostCharge() {
+    if (!charge_.isRunning || charge_.isReleased) return;
+    const WeaponAction* weapon = fighter_.GetActiveWeaponAction();
+    if (!weapon || !weapon->isActiveAction) charge_.Cancel();
+}
+
 bool AiState::IsCharged() const {
     return fighter_.Energy() >= charge_.energy && charge_.seconds > charge_.leastSeconds;
 }

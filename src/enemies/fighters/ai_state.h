@@ -58,6 +58,8 @@ protected:
     void Halt();
 
     void BeginCharge(float energy, float leastSeconds, float turnRate);
+    /// Forgets a charge whose hold the weapon refused or dropped; its energy would never come.
+    void DropLostCharge();
     bool IsCharged() const;
     /// Drags the aim a step towards a direction.
     void AimTowards(Vec2 direction);

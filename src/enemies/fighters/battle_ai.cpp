@@ -50,6 +50,7 @@ void BattleAi::Step() {
         moveByTeleport_ = Rng().Chance(fighter_.chanceBattleMoveTeleportation);
     }
     if (!IsFreeToAct()) return;
+    DropLostCharge();
 
     if (fighter_.IsEyeTarget() || charge_.isRunning) {
         BattleStep();

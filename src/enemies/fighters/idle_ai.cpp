@@ -43,6 +43,7 @@ void IdleAi::Step() {
         moveByTeleport_ = Rng().Chance(fighter_.chanceMoveTeleportation);
     }
     if (!IsFreeToAct()) return;
+    DropLostCharge();
 
     if (ShouldFight()) {
         fighter_.DeactiveIdle();
