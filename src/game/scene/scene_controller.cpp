@@ -8,6 +8,7 @@
 #include "engine/data/describe.h"
 #include "engine/physics/physics.h"
 #include "game/levels/arena.h"
+#include "game/tutorials/tutorial_manager.h"
 #include "services/adverts/ads_manager.h"
 
 namespace vf {
@@ -18,7 +19,8 @@ constexpr float kGamePoseSeconds = 0.25f;
 }  // namespace
 
 VF_DESCRIBE(SceneController) {
-    VF_FIELDS(skyManager, playerParentT, loadSceneId, intTriggerPoint1EventName, intTriggerPoint2EventName);
+    VF_FIELDS(skyManager, tutorialManager, playerParentT, loadSceneId, intTriggerPoint1EventName,
+              intTriggerPoint2EventName);
     VF_OPERATIONS(Initialize, GenerationLevel, StartAction, StartLevel, EndLevel, NextGame, NextGameEvent);
 }
 

@@ -7,6 +7,7 @@ namespace vf {
 class AdsAFK;
 class Arena;
 class SkyManager;
+class TutorialManager;
 
 /// The round of play that the main scene and training share: a level is built and waits as a menu, the first touch
 /// starts it, it ends won or lost, and an interstitial may come before the next is built.
@@ -14,6 +15,7 @@ class SceneController : public CoreGameLogic {
     VF_TYPE(SceneController, CoreGameLogic)
 public:
     Ref<SkyManager> skyManager;
+    Ref<TutorialManager> tutorialManager;
     Ref<Node> playerParentT;
     int loadSceneId = 1;                    ///< The boot scene, opened when there is no save system yet.
     std::string intTriggerPoint1EventName;  ///< Placement of the interstitial after a win.
