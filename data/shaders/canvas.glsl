@@ -1,4 +1,5 @@
-// Everything on a canvas, compiled as FLAT, PICTURE, PLATE or GLYPH. The inputs are those of CanvasVertex.
+// Everything on a canvas, compiled as FLAT, PICTURE, PLATE or GLYPH, and as MASKED where it is clipped.
+// The inputs are those of CanvasVertex.
 #ifdef VERTEX
 #define PASS out
 #else
@@ -115,6 +116,9 @@ vec4 paint() {
 #endif
 
 void main() {
-    oColor = paint() * maskCoverage();
+    oColor = paint();
+#ifdef MASKED
+    oColor *= maskCoverage();
+#endif
 }
 #endif

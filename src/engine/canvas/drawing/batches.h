@@ -32,6 +32,7 @@ struct Brush {
 
     Kind kind = Kind::Flat;
     const gl::Texture* texture = nullptr;
+    bool isMasked = false;
 
     bool operator==(const Brush&) const = default;
 };

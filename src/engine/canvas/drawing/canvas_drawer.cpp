@@ -12,9 +12,9 @@ namespace {
 /// Anything fainter would not change a pixel.
 constexpr float kInvisible = 0.004f;
 
-std::string_view FeatureOf(Brush::Kind kind) {
-    constexpr std::string_view kFeatures[] = {"FLAT", "PICTURE", "PLATE", "GLYPH"};
-    return kFeatures[static_cast<int>(kind)];
+std::string FeaturesOf(const Brush& brush) {
+    constexpr std::string_view kKinds[] = {"FLAT", "PICTURE", "PLATE", "GLYPH"};
+    return Concat(kKinds[static_cast<int>(brush.kind)], brush.isMasked ? " MASKED" : "");
 }
 
 Mat4 PixelsToClip(Vec2 pixels) { return Compose({-1, -1, 0}, kNoRotation, {2.0f / pixels, 0}); }
@@ -83,7 +83,7 @@ void CanvasDrawer::Submit(DrawContext& context) {
     gl::Apply({.blend = gl::Blend::Premultiplied});
     size_t first = 0;
     for (const auto& batch : batches_.All()) {
-        const gl::Program& program = context.shaders.Get("canvas", FeatureOf(batch.brush.kind));
+        const gl::Program& program = context.shaders.Get("canvas", FeaturesOf(batch.brush));
         program.Use();
         if (batch.brush.texture) program.Set("uPicture", *batch.brush.texture);
         geometry_.Draw(first, batch.indices.size());

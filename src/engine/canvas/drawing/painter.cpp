@@ -50,17 +50,17 @@ bool IsPlain(const Panel& look) {
 Painter::Painter(const Sheet& sheet, const DrawState& state, const Mat4& toWorld)
     : sheet_(sheet), state_(state), toClip_(sheet.worldToClip * toWorld), limits_{{}, sheet.pixels} {
     if (sheet.isScreen && state.bounds) limits_ = limits_.Intersection(state.bounds->Grown(1));
-    blank_.limits = {limits_.min, limits_.max};
-    blank_.window = {kBoundless, kBoundless, 0, 0};
     if (!state.window) return;
+    blank_.limits = {limits_.min, limits_.max};
     blank_.window = {RoundedBox(state.window->area, state.window->radius), 0};
     toWindow_ = state.window->fromWorld * toWorld;
     toWindow_[3] -= Vec4(state.window->area.Center(), 0, 0);
 }
 
 template <class Finish>
-void Painter::Emit(const Brush& brush, const Area& area, float sweep, CanvasVertex vertex, Finish finish) {
+void Painter::Emit(Brush brush, const Area& area, float sweep, CanvasVertex vertex, Finish finish) {
     if (area.IsEmpty()) return;
+    brush.isMasked = state_.window.has_value();
     const Fan fan = FanOver(area, sweep);
     std::array<CanvasVertex, std::tuple_size_v<decltype(fan.points)>> vertices;
     Area bounds{Vec2(kBoundless), Vec2(-kBoundless)};

@@ -42,7 +42,7 @@ private:
     Vec4 Tinted(const Color& color) const;
     /// `finish` takes a vertex and its point in the element's space, and returns the point that the shader is to see.
     template <class Finish>
-    void Emit(const Brush& brush, const Area& area, float sweep, CanvasVertex vertex, Finish finish);
+    void Emit(Brush brush, const Area& area, float sweep, CanvasVertex vertex, Finish finish);
 
     const Sheet& sheet_;
     const DrawState& state_;

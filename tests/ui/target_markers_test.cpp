@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "combat/health/mob_parameter.h"
+#include "engine/canvas/ui_rect.h"
+#include "game/levels/level.h"
+#include "game/main/game_logic.h"
+#include "game/main/ui_manager.h"
+#include "harness/campaign.h"
+#include "harness/staged_level.h"
+#include "ui/hud/ui_target_manager.h"
+
+namespace vf {
+namespace {
+
+/// A fight that has just begun against one rival who stays where it is put.
+class StagedFight {
+public:
+    explicit StagedFight(Vec2 rival)
+        : game(WithOnlyLevel(LevelAgainst("templates/enemies/punk", rival, "RigidBody: {isKinematic: true}"))) {
+        Campaign(game, 1).ReachFight();
+        GameLogic::ins->StartLevel();
+        game.Run(0.6f);
+    }
+
+    static Node& Marker(int index) { return UIManager::ins->targetManager->targetUnits[index]->node(); }
+
+    HeadlessGame game;
+};
+
+TEST(TargetMarkers, PointFromTheEdgeAtALivingEnemyOutOfView) {
+    StagedFight fight({-17, 1});
+    const Node& marker = StagedFight::Marker(0);
+    ASSERT_TRUE(marker.IsActive());
+    EXPECT_NEAR(marker.Position().x, UIManager::ins->targetManager->OutOfSightOffset / 2, 0.01f);
+    EXPECT_LT(marker.Up().x, -0.9f);
+    EXPECT_FALSE(StagedFight::Marker(1).IsActive());
+
+    GameLogic::ins->gameLevel->enemies[0]->GetMobParameter()->live(0);
+    fight.game.Step();
+    EXPECT_FALSE(marker.IsActive());
+}
+
+TEST(TargetMarkers, LeaveAnEnemyInViewUnmarked) {
+    const StagedFight fight({2, 3});
+    EXPECT_FALSE(StagedFight::Marker(0).IsActive());
+}
+
+}  // namespace
+}  // namespace vf
