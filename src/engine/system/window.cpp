@@ -21,7 +21,8 @@ constexpr int kMouseId = -1;
 }
 
 void StartVideo() {
-    const QuietTerminal quiet;
+    // Without a driver this way reports a failure, where the other one ends the program.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -61,6 +62,7 @@ std::optional<PointerPhase> PhaseOf(const SDL_Event& event) {
 }  // namespace
 
 Window::Window(const std::string& title, std::optional<Vec2> size) {
+    const QuietTerminal quiet;
     StartVideo();
     gl::Context::PrepareWindow();
     const glm::ivec2 points = size ? *size : SizeThatFits();
