@@ -1,0 +1,50 @@
+#include "support/main_scene.h"
+
+#include "core/save/save_system.h"
+#include "engine/scene/scene_loader.h"
+#include "support/started_save.h"
+
+namespace vf {
+namespace {
+
+constexpr int kMainScene = 2;
+
+bool IsBoss(const std::string& enemy) { return enemy.starts_with("bosses/"); }
+
+std::string RowOf(const std::vector<std::string>& enemies) {
+    std::string names;
+    std::string nodes;
+    for (int i = 0; i < std::ssize(enemies); ++i) {
+        names += Concat("$Enemy", i, ", ");
+        nodes += Concat("  Enemies/Enemy", i, ": {extends: templates/enemies/", enemies[i], ", position: [", 3 * i - 15,
+                        ", 40, 0]}\n");
+    }
+    return Concat("extends: levels/_level\nLevel: {levelSize: [40, 60, 0], getIEnemies: [", names, "]}\nchildren:\n",
+                  nodes);
+}
+
+void DefineCampaign(const TestWorld& world, const std::vector<TestLevel>& levels) {
+    std::string paths;
+    std::string bosses;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const std::string path = Concat("levels/test", i);
+        world.Define(path + "_row", RowOf(levels[i].enemies));
+        world.Define(path, Concat("extends: ", path, "_row\n", levels[i].overrides));
+        paths += path + ", ";
+        bosses += std::ranges::any_of(levels[i].enemies, IsBoss) ? "true, " : "false, ";
+    }
+    world.Define("templates/game/campaign", Concat("LevelManager: {levelParent: ., levelGroups: [.]}\n",
+                                                   "LevelGroup: {levelsPath: [", paths, "], isBoss: [", bosses, "]}"));
+}
+
+}  // namespace
+
+GameLogic& OpenMainScene(TestWorld& world, const std::vector<TestLevel>& levels) {
+    if (!levels.empty()) DefineCampaign(world, levels);
+    if (!SaveSystem::ins) StartSaveSystem(world);
+    world->Get<SceneLoader>().LoadNow(kMainScene);
+    world.Step();
+    return *GameLogic::ins;
+}
+
+}  // namespace vf
