@@ -173,7 +173,7 @@ void FightPilot::DragTowards(Vec3 point) {
 Vec2 FightPilot::FindTouchPoint() const {
     const Player* player = GameLogic::ins ? GameLogic::ins->gamePlayer.get() : nullptr;
     if (!player || !player->joyInput) return {};
-    for (const float height : {0.4f, 0.55f, 0.25f}) {
+    for (const float height : {0.17f, 0.3f, 0.45f}) {
         const Vec2 point = game_.world().ScreenSize() * Vec2{0.5f, height};
         if (game_.Reaches(point, player->joyInput->node())) return point;
     }

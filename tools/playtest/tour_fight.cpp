@@ -1,6 +1,5 @@
 #include "combat/fighters/player.h"
-#include "combat/health/mob_parameter.h"
-#include "game/levels/level.h"
+#include "core/studio/async_load_scene.h"
 #include "game/main/game_logic.h"
 #include "playtest/tour.h"
 
@@ -25,26 +24,24 @@ void ShootInFight(Stop& stop, const std::string& name, int frames, const std::fu
 
 const Player& ThePlayer() { return *GameLogic::ins->gamePlayer; }
 
-bool IsAnEnemyDown() {
-    const MobParameter* last = GameLogic::ins->gameLevel->lastDeadEnemy;
-    return last && !GameLogic::ins->isGame;
-}
-
 }  // namespace
 
 void TourFirstFight(Stop& stop) {
     stop.game.Run(2);
     stop.game.Shot("intro");
-    stop.game.Run(3);
+    stop.game.Await("the loading screen", [] { return Vantor::AsyncLoadScene::ins != nullptr; });
+    stop.game.Run(0.4f);
     stop.game.Shot("loading");
     stop.campaign.SkipToLevel(3);
     stop.game.Shot("menu");
 
     stop.campaign.pilot.skill.beamChance = 0;
-    ShootInFight(stop, "charge", 1, [] { return ThePlayer().EnergyFraction() > 0.55f; });
+    ShootInFight(stop, "charge", 30, [] { return ThePlayer().weaponActionGroup0->isActiveAction; });
     stop.campaign.pilot.skill.beamChance = 100;
     ShootInFight(stop, "beam", 30, [] { return ThePlayer().weaponActionGroup1->isActive; });
-    ShootInFight(stop, "ragdoll", 70, IsAnEnemyDown);
+    stop.campaign.pilot.Fight();
+    stop.game.Run(0.6f);
+    stop.game.Shot("ragdoll");
     stop.game.Run(5);
     stop.game.Shot("level_won");
 
