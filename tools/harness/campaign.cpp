@@ -5,6 +5,8 @@
 #include "game/levels/level.h"
 #include "game/main/game_logic.h"
 #include "game/main/ui_manager.h"
+#include "ui/upgrades/idle_parameter_data_upgrade_item.h"
+#include "ui/upgrades/idle_parameter_data_upgrade_manager.h"
 
 namespace vf {
 namespace {
@@ -43,8 +45,19 @@ void Campaign::ReachFight() {
     }
 }
 
+void Campaign::BuyUpgrades() {
+    for (const auto& row : GameLogic::ins->characterUpgradeParameterManager->createdItems) {
+        const std::string button = row->node().Name() + "/Upgrade";
+        while (row->IsBuy() && !row->IsMaxLevel() && game_.FindTappable(button)) {
+            game_.Tap(button);
+            game_.Run(kReadingSeconds);
+        }
+    }
+}
+
 Campaign::Attempt Campaign::PlayAttempt() {
     ReachFight();
+    if (habits.buysUpgrades) BuyUpgrades();
     const GameLogic& logic = *GameLogic::ins;
     Attempt attempt{.level = logic.Level(), .title = logic.LevelTitle()};
     const double start = Time::RealNow();

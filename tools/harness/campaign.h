@@ -42,6 +42,8 @@ private:
     /// The buttons it would tap, the most wanted first.
     std::vector<std::string_view> Answers() const;
     void AnswerScreen();
+    /// Spends what it has on power. It never watches a video for that.
+    void BuyUpgrades();
 
     HeadlessGame& game_;
 };

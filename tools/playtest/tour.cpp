@@ -16,6 +16,7 @@ struct PlannedStop {
 
 constexpr PlannedStop kStops[] = {
     {"fight", TourFirstFight},
+    {"menu", TourMenu},
     {"places", TourPlaces},
 };
 

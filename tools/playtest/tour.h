@@ -14,6 +14,7 @@ struct Stop {
 };
 
 void TourFirstFight(Stop& stop);
+void TourMenu(Stop& stop);
 void TourPlaces(Stop& stop);
 
 }  // namespace vf::playtest

@@ -8,6 +8,9 @@
 #include "engine/animation/animator.h"
 #include "engine/data/describe.h"
 #include "engine/scene/world.h"
+#include "game/main/game_logic.h"
+#include "ui/upgrades/idle_parameter_data_upgrade_item.h"
+#include "ui/upgrades/idle_parameter_data_upgrade_manager.h"
 
 namespace vf {
 namespace {
@@ -51,11 +54,26 @@ void Character::InitializeParameters() {
 
 void Character::InitializePower() {
     powerPD->GetSave();
+    DeInitializePower();
+    if (IdleParameterDataUpgradeItem* row = PowerRow()) {
+        row->OnLevelUpHandler.Add(this, &Character::UpdatePower);
+        powerProgressCount = row->progressCount;
+    }
     Log("Initialize POWER level ", powerPD->Level(), "  round ", RoundedPowerLevel(), "  ", MuscleOfPower());
     Muscle(MuscleOfPower());
 }
 
+void Character::DeInitializePower() {
+    if (IdleParameterDataUpgradeItem* row = PowerRow()) row->OnLevelUpHandler.Remove(this, &Character::UpdatePower);
+}
+
+IdleParameterDataUpgradeItem* Character::PowerRow() const {
+    if (!powerPD || !GameLogic::ins || !GameLogic::ins->characterUpgradeParameterManager) return nullptr;
+    return GameLogic::ins->characterUpgradeParameterManager->GetUpgradeItem(powerPD->id);
+}
+
 void Character::Destroy() {
+    DeInitializePower();
     Log("DeInitialized Parameters");
     Fighter::Destroy();
 }

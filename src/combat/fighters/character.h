@@ -6,6 +6,8 @@
 
 namespace vf {
 
+class IdleParameterDataUpgradeItem;
+
 /// A fighter of the main mode, hovering in the plane z = 0 with a pair of weapons. The player's joystick and the
 /// enemies' minds drive it through the same three hold operations.
 class Character : public Fighter {
@@ -74,6 +76,9 @@ protected:
 
 private:
     void InitializePower();
+    void DeInitializePower();
+    /// The menu's row that sells its power stat, if there is one.
+    IdleParameterDataUpgradeItem* PowerRow() const;
 
     float _startEnergy = 0;
     float _chargeEnergySpeed = 50;

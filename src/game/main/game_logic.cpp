@@ -7,12 +7,10 @@
 #include "combat/projectiles/blast_bullet.h"
 #include "core/save/save_system.h"
 #include "core/shop/shop_parameter_data.h"
-#include "core/sound/sound.h"
 #include "core/wallet/currency.h"
 #include "engine/data/describe.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
-#include "engine/system/haptics.h"
 #include "game/levels/level.h"
 #include "game/levels/level_group.h"
 #include "game/levels/level_manager.h"
@@ -22,6 +20,9 @@
 #include "ui/hud/character_parameter_ui.h"
 #include "ui/progress/progress_bar.h"
 #include "ui/screens/header_panel.h"
+#include "ui/settings/setting.h"
+#include "ui/shop/shop_manager.h"
+#include "ui/upgrades/idle_parameter_data_upgrade_manager.h"
 
 namespace vf {
 namespace {
@@ -38,6 +39,7 @@ std::string NumberedTitle(int level) { return Concat("Level ", level); }
 VF_DESCRIBE(GameLogic) {
     VF_FIELDS(levelManager, progressBar, bossSp, menuStageGo, prevPlayer, blastBullets);
     VF_FIELDS(incomeLevel, incomeBoss, rateUsPath);
+    VF_FIELDS(characterShopManager, characterUpgradeParameterManager);
     VF_FIELDS(isLevelToVisibleMenuItem, levelToVisibleMenuItems, menuItemssGo);
     VF_OPERATIONS(CreateLevel, CreatePlayer, InitializePlayerParameters, AddMoney);
     VF_OPERATIONS(Complete, Failed, EndGameAction, Continue);
@@ -62,13 +64,15 @@ void GameLogic::Initialize() {
     UIManager::ins->money->Initialize();
     ApplySettings();
     Level(Level());
+    characterShopManager->Initialize();
+    characterUpgradeParameterManager->Initialize();
     prevShowRateUs = Level();
 }
 
 void GameLogic::ApplySettings() const {
     const SaveData& save = SaveSystem::ins->save;
-    Sound::isSound(save.isSound);
-    world().Get<Haptics>().enabled = save.isHaptic;
+    UIManager::ins->setting->IsSound(save.isSound);
+    UIManager::ins->setting->IsHaptic(save.isHaptic);
 }
 
 void GameLogic::ArrivedThroughLoadingScreen() {
@@ -86,6 +90,7 @@ void GameLogic::GenerationLevel() {
     CreateLevel();
     CreatePlayer();
     ShowGroupProgress();
+    characterUpgradeParameterManager->RefreshCreatedData();
     UIManager::ins->MainMenu();
     FrameMenu();
     ClearPlayFlags();

@@ -5,10 +5,12 @@
 namespace vf {
 
 class BlastBullet;
+class IdleParameterDataUpgradeManager;
 class Level;
 class LevelManager;
 class Player;
 class ProgressBar;
+class ShopManager;
 class Texture;
 
 namespace Vantor {
@@ -24,6 +26,8 @@ public:
 
     Ref<LevelManager> levelManager;
     Ref<ProgressBar> progressBar;
+    Ref<ShopManager> characterShopManager;
+    Ref<IdleParameterDataUpgradeManager> characterUpgradeParameterManager;
     Ref<Texture> bossSp;     ///< Marks a boss on the progress bar.
     Ref<Node> menuStageGo;   ///< Shown around the hero while he poses on the menu. Optional.
     Ref<Player> prevPlayer;  ///< The template of the player's fighter; the shop replaces it.

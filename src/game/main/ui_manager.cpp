@@ -14,6 +14,8 @@
 #include "ui/screens/end_level_header.h"
 #include "ui/screens/header_panel.h"
 #include "ui/screens/transition_ui.h"
+#include "ui/settings/setting.h"
+#include "ui/shop/shop_manager.h"
 
 namespace vf {
 
@@ -22,6 +24,7 @@ VF_DESCRIBE(UIManager) {
               targetManager, mainMenuGo, gameGo, endGameGo, onEndAction, superModeButtonRt, superModeButtonMenuPosition,
               superModeButtonGamePosition, reviveEventName, ohhnooGo, buttonTryAgainGo, buttonTryAgainTextUI,
               buttonTryAgainRVGo, lockActionGo);
+    VF_FIELDS(setting);
     VF_OPERATIONS(MainMenu, Game, EndLevelFailed, EndLevelCompleted, SetSuperModeButtonPosition, ActiveReviveButton,
                   ClickButtonTryAgain, TryAgainEvent, ClickReviveRVButton, ReviveEvent, Haptic);
 }
@@ -58,9 +61,11 @@ void UIManager::Show(Screen screen) {
     gameGo->SetActive(screen == Screen::Fight);
     endGameGo->SetActive(screen == Screen::End);
     money->ActivePanel(true);
+    setting->IsActiveButton(screen == Screen::Menu);
     levelPanel->ActivePanel(screen != Screen::End);
     levelPanel->GamePanel(screen == Screen::Fight);
     targetManager->IsActive(screen != Screen::End);
+    if (GameLogic::ins) GameLogic::ins->characterShopManager->isActiveButton(screen == Screen::Menu);
 }
 
 void UIManager::SetSuperModeButtonPosition(Vec2 position) {

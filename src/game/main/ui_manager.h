@@ -10,6 +10,7 @@ class EndLevelHeader;
 class HeaderPanel;
 class Label;
 class LevelMission;
+class Setting;
 class Texture;
 class TransitionUI;
 class UiRect;
@@ -25,6 +26,7 @@ public:
     Ref<Currency> money;
     Ref<Texture> adsIcon;    ///< Marks a price that is paid by watching a video.
     Ref<Texture> enemyIcon;  ///< On the mission panel's counter.
+    Ref<Setting> setting;
     Ref<HeaderPanel> levelPanel;
     Ref<EndLevelHeader> endLevelPanel;
     Ref<TransitionUI> transition;

@@ -10,6 +10,7 @@
 #include "services/quill_sdk_settings.h"
 #include "services/remote/remote_config_manager.h"
 #include "services/remote/remote_config_values.h"
+#include "ui/upgrades/idle_parameter_data_upgrade_manager.h"
 
 namespace vf::Quillo {
 namespace {
@@ -31,8 +32,9 @@ bool IsReady(AdKind kind, const std::string& unit) {
 }
 
 /// Redraws whatever the main scene was showing by the default values.
-void RefreshOffers([[maybe_unused]] const GameLogic& game) {
+void RefreshOffers(const GameLogic& game) {
     Log(RemoteConfigValues::Get().RV_upgrades_show_after_level_x);
+    if (game.characterUpgradeParameterManager) game.characterUpgradeParameterManager->RefreshCreatedData();
 }
 
 void ApplyRemoteValues() {

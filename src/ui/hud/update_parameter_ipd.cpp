@@ -1,6 +1,7 @@
 #include "ui/hud/update_parameter_ipd.h"
 
 #include "core/stats/idle_parameter_data.h"
+#include "core/text/letter_case.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/canvas/image.h"
@@ -13,11 +14,6 @@ namespace vf {
 namespace {
 
 constexpr float kGainTextSpeed = 0.5f;
-
-std::string InCapitals(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return text;
-}
 
 }  // namespace
 
@@ -56,7 +52,7 @@ void UpdateParameterIPD::LevelUp(int addLevel) {
 void UpdateParameterIPD::RefreshInfoUI() {
     const IdleParameterData& stat = *upgradeParameter;
     iconIm->sprite = stat.Icon();
-    nameTextUI->text = isNmaeUppercase ? InCapitals(stat.Name()) : stat.Name();
+    nameTextUI->text = isNmaeUppercase ? UpperCase(stat.Name()) : stat.Name();
     levelTextUI->text = Format(levelText, stat.Level());
     valueTextUI->text = Concat(stat.Value(), stat.UnitMetric());
     valueTextUI->color = stat.isBooster() ? valueBoosterCol : valueDefaultCol;

@@ -1,0 +1,40 @@
+#include "core/wallet/currency.h"
+#include "game/main/ui_manager.h"
+#include "playtest/tour.h"
+
+namespace vf::playtest {
+namespace {
+
+void TapAndShoot(HeadlessGame& game, std::string_view button, const std::string& name, float seconds = 1) {
+    game.Tap(button);
+    game.Run(seconds);
+    game.Shot(name);
+}
+
+}  // namespace
+
+void TourMenu(Stop& stop) {
+    HeadlessGame& game = stop.game;
+    stop.campaign.SkipToLevel(4);
+    game.Shot("menu_penniless");
+    UIManager::ins->money->Value(5000);
+    TapAndShoot(game, "Power/Upgrade", "power_up", 0.4f);
+    for (int level = 2; level < 12; ++level) game.Tap("Power/Upgrade");
+    game.Run(3);
+    game.Shot("menu_strong");
+
+    TapAndShoot(game, "Settings", "settings");
+    TapAndShoot(game, "Haptics", "settings_switched_off");
+    game.Tap("CloseSettings");
+
+    TapAndShoot(game, "SideButtons/Skins", "shop");
+    TapAndShoot(game, "SkinFrost", "shop_selected");
+    TapAndShoot(game, "UnlockRandom", "shop_lottery");
+    game.Run(4);
+    game.Shot("shop_unlocked");
+    TapAndShoot(game, "GroupLegends", "shop_legends");
+    TapAndShoot(game, "MovesTab", "moves");
+    TapAndShoot(game, "FightTab", "menu_new_skin");
+}
+
+}  // namespace vf::playtest
