@@ -1,6 +1,7 @@
 #include "core/camera/camera_manager.h"
 
 #include "combat/health/mob_parameter.h"
+#include "core/camera/camera_follow.h"
 #include "engine/render/camera.h"
 #include "support/test_world.h"
 
@@ -132,6 +133,15 @@ TEST_F(CameraRig, ShakesByItsForceAndComesToRest) {
     rig.Impact();
     EXPECT_GT(farthestIn(0.5f), 0.3f);
     EXPECT_LT(farthestIn(0.5f), 1e-4f);
+}
+
+TEST_F(CameraRig, ASecondCameraKeepsUpWithIt) {
+    auto& second = world.Spawn<CameraFollow>("{Camera: {order: 1}, CameraFollow: {camera: .}}");
+    second.followT = rig.poseT;
+    second.followCamera = rig.camera;
+    rig.SetPosition(TypeCameraPose::Menu, 1);
+    world.Run(0.5f);
+    EXPECT_TRUE(Near(second.camera->WorldToViewportPoint({1, 2, 0}), rig.ViewPosition({1, 2, 0})));
 }
 
 TEST_F(CameraRig, DraggingTurnsItWithinItsLimits) {

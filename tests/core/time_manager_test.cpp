@@ -1,5 +1,7 @@
 #include "core/time/time_manager.h"
 
+#include "core/time/time_scale_ui.h"
+#include "engine/canvas/label.h"
 #include "support/test_world.h"
 
 namespace vf {
@@ -40,6 +42,13 @@ TEST_F(SlowMotion, ARampEndsATimedOneForGood) {
     time.SetSlowMo(0.25f, 0.1f);
     world.Run(2);
     EXPECT_EQ(Time::Scale(), 0.25f);
+}
+
+TEST_F(SlowMotion, TheDevelopersButtonsSetTheScaleAndShowIt) {
+    auto& panel = world.Spawn<TimeScaleUI>("{Label: {}, TimeScaleUI: {timeScaleTextUI: .}}");
+    panel.ClickButtonSetTimeScale(0.1f);
+    EXPECT_EQ(Time::Scale(), 0.1f);
+    EXPECT_EQ(panel.timeScaleTextUI->text, "0.1x");
 }
 
 TEST_F(SlowMotion, UnslowedTimeIsFiniteAtEveryScale) {

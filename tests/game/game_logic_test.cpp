@@ -136,7 +136,7 @@ TEST_F(MainScene, ARatingIsAskedForAtItsLevelsAndThreeTimesAtMost) {
         if (wentOn == 0) {
             askedAt.push_back(level);
             world.Run(0.5f);
-            logic.currentRateUs->ClickButtonClose();
+            logic.currentRateUs->Deactive();
             world.Run(1);
         }
         EXPECT_EQ(wentOn, 1);

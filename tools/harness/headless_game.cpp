@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/ui_rect.h"
@@ -163,7 +164,11 @@ bool HeadlessGame::Reaches(Vec2 point, const Node& node) const {
 }
 
 void HeadlessGame::Shot(const std::string& name) const {
-    if (context_) world_->Get<Graphics>().Capture().SavePng(Concat(options_.shotsFolder, "/", name, ".png"));
+    if (!context_) return;
+    Graphics& graphics = world_->Get<Graphics>();
+    graphics.Capture().SavePng(Concat(options_.shotsFolder, "/", name, ".png"));
+    // A loading screen waits for the mesh workers, and their pace must not decide how many frames a run takes.
+    while (!graphics.IsWarm()) std::this_thread::yield();
 }
 
 int HeadlessGame::Logged(std::string_view text) const {
