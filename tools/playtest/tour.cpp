@@ -18,6 +18,7 @@ constexpr PlannedStop kStops[] = {
     {"fight", TourFirstFight},
     {"menu", TourMenu},
     {"places", TourPlaces},
+    {"weapons", TourWeapons},
 };
 
 }  // namespace

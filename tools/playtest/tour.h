@@ -16,5 +16,6 @@ struct Stop {
 void TourFirstFight(Stop& stop);
 void TourMenu(Stop& stop);
 void TourPlaces(Stop& stop);
+void TourWeapons(Stop& stop);
 
 }  // namespace vf::playtest

@@ -1,9 +1,9 @@
 #include "combat/weapons/energy_ball_action.h"
 
 #include "combat/aim/direction_arrow.h"
-#include "combat/duel.h"
 #include "combat/projectiles/blast_bullet.h"
 #include "core/camera/camera_manager.h"
+#include "support/duel.h"
 
 namespace vf {
 namespace {

@@ -1,7 +1,7 @@
 #include "combat/body/ragdol_manager.h"
-#include "combat/duel.h"
 #include "combat/weapons/bull_action.h"
 #include "engine/physics/collider.h"
+#include "support/duel.h"
 
 namespace vf {
 namespace {

@@ -1,4 +1,4 @@
-#include "combat/duel.h"
+#include "support/duel.h"
 
 #include "combat/body/ragdol_manager.h"
 #include "combat/projectiles/blast_bullet.h"

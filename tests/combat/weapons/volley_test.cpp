@@ -1,6 +1,6 @@
-#include "combat/duel.h"
 #include "combat/projectiles/blast_bullet.h"
 #include "combat/weapons/energy_more_ball_action.h"
+#include "support/duel.h"
 
 namespace vf {
 namespace {

@@ -1,7 +1,7 @@
 #include "combat/weapons/energy_beam_action.h"
 
-#include "combat/duel.h"
 #include "core/camera/camera_manager.h"
+#include "support/duel.h"
 
 namespace vf {
 namespace {

@@ -1,6 +1,6 @@
-#include "combat/duel.h"
 #include "combat/projectiles/blast_bullet.h"
 #include "combat/weapons/thalvex_action.h"
+#include "support/duel.h"
 
 namespace vf {
 namespace {
