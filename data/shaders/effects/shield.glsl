@@ -25,6 +25,6 @@ void main() {
     float left = 0.1 + 0.8 * noise(normalize(vPoint) * 3.5) - _Cutoff;
     if (left < 0.0) discard;
     float white = max(step(left, 0.035), _IntensityFillColor * 0.7);
-    oColor = vec4(mix(_Color.rgb, vec3(1.0), white), max(mix(0.55, 0.2, vFacing), white));
+    oColor = vec4(mix(_Color.rgb, vec3(1.0), white), max(mix(0.5, 0.1, vFacing), white));
 }
 #endif

@@ -10,7 +10,7 @@ protected:
     Volley() { SpawnHero("defaultWeaponAction0: templates/weapons/volley"); }
     EnergyMoreBallAction& Weapon() const { return WeaponOfHero<EnergyMoreBallAction>(); }
     void Finish() const {
-        ASSERT_TRUE(world.RunUntil([&] { return !Weapon().isActiveShots; }, 2));
+        ASSERT_TRUE(world.RunUntil([&] { return !Weapon().isActiveShots; }, 3));
     }
 };
 
@@ -51,6 +51,21 @@ TEST_F(Volley, AHitInTheMiddleDoesNotJamIt) {
     ASSERT_TRUE(world.RunUntil([&] { return Weapon().currentCountShots == 2; }));
     hero->mobParameter->Damage(5, 0);
     Finish();
+    EXPECT_EQ(Weapon().currentCountShots, Weapon().countShots);
+    EXPECT_FALSE(hero->isLockAnim);
+}
+
+TEST_F(Volley, NeitherJamsNorCutsShortATransformation) {
+    Shoot(30, kEast);
+    ASSERT_TRUE(world.RunUntil([&] { return Weapon().currentCountShots == 2; }));
+    bool isGranted = false;
+    hero->ActiveSuperMode([&isGranted] { isGranted = true; });
+    world.Run(0.1f);
+    hero->SetImpact(0);
+    Shoot(30, kEast);
+
+    Finish();
+    EXPECT_TRUE(isGranted);
     EXPECT_EQ(Weapon().currentCountShots, Weapon().countShots);
     EXPECT_FALSE(hero->isLockAnim);
 }
