@@ -1,8 +1,11 @@
 #include "harness/campaign.h"
 
 #include "combat/fighters/player.h"
+#include "core/stats/idle_parameter_data.h"
 #include "core/wallet/currency.h"
 #include "game/levels/level.h"
+#include "game/levels/level_group.h"
+#include "game/levels/level_manager.h"
 #include "game/main/game_logic.h"
 #include "game/main/ui_manager.h"
 #include "ui/upgrades/idle_parameter_data_upgrade_item.h"
@@ -15,6 +18,30 @@ constexpr double kLongestWayToFight = 120;
 constexpr int kMostLossesInARow = 12;
 /// How long it looks at a screen before it answers.
 constexpr float kReadingSeconds = 0.4f;
+
+/// What the wins before this level pay without any video.
+double IncomeBefore(int level) {
+    const GameLogic& logic = *GameLogic::ins;
+    double income = 0;
+    for (int won = 1; won < level; ++won) {
+        const bool isBoss = logic.levelManager->GetGroup(won)->isBoss.at(logic.levelManager->GetIdLevel(won));
+        income += isBoss ? logic.incomeBoss : logic.incomeLevel;
+    }
+    return income;
+}
+
+/// Stores the levels that this much money buys, as far as the stats fall short of them.
+void GrantUpgrades(double money) {
+    for (const auto& row : GameLogic::ins->characterUpgradeParameterManager->createdItems) {
+        IdleParameterData& stat = *row->upgradeParameter;
+        int level = 1;
+        while (level < stat.MaxLevel() && money >= row->priceParameter->GetValue(level)) {
+            money -= row->priceParameter->GetValue(level++);
+        }
+        stat.Level(std::max(stat.Level(), level));
+        stat.SetSave();
+    }
+}
 
 }  // namespace
 
@@ -84,6 +111,7 @@ void Campaign::PlayThrough(int lastLevel, const std::function<void(const Attempt
 
 void Campaign::SkipToLevel(int level) {
     game_.Await("the main scene", [] { return GameLogic::ins && GameLogic::ins->gamePlayer; });
+    if (habits.buysUpgrades) GrantUpgrades(IncomeBefore(level));
     GameLogic::ins->Level(level);
     game_.Restart();
     ReachFight();
