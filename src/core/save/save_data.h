@@ -21,6 +21,8 @@ struct SaveParameterData {
 
     std::string id;
     double value = 0.0;
+
+    VF_RECORD(id, value)
 };
 
 /// False, with an error in the log, for a number that is not finite: JSON could not hold it.
