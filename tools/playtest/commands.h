@@ -10,11 +10,13 @@ struct Options {
     Campaign::Habits habits;
     int levels = 5;
     int firstLevel = 1;
+    int minutes = 5;
     std::string only;  ///< The one stop of the tour to make, if not all.
 };
 
 // Each command throws a PlayFailure when the game lets it down, and otherwise returns the final state's hash.
 uint64_t RunCampaign(const Options& options);
+uint64_t RunMonkey(const Options& options);
 uint64_t RunTour(const Options& options);
 
 }  // namespace vf::playtest

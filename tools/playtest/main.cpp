@@ -37,6 +37,10 @@ int Run(int argc, char** argv) {
     campaign.add_flag("--no-adverts{false}", options.habits.watchesAdverts, "Decline every rewarded video");
     campaign.add_flag("--no-upgrades{false}", options.habits.buysUpgrades, "Buy no upgrade");
 
+    CLI::App& monkey = addCommand("monkey", "Tap, drag and hold at random, and see that the game goes on", RunMonkey);
+    monkey.add_option("--minutes", options.minutes, "Game minutes to keep at it")->check(CLI::PositiveNumber);
+    monkey.add_option("--from", options.firstLevel, "Skip to this level first")->check(CLI::PositiveNumber);
+
     CLI::App& tour = addCommand("tour", "Save a picture of every screen, popup, weapon and place", RunTour);
     tour.get_option("--shots")->required();
     tour.add_option("--only", options.only, "Make just this stop");

@@ -22,7 +22,8 @@ std::string FormatFixed(double value, int decimals) {
 std::string FormatGrouped(double value, int decimals) {
     std::string text = FormatFixed(value, decimals);
     const size_t firstDigit = text.starts_with('-') ? 1 : 0;
-    for (size_t end = std::min(text.find('.'), text.size()); end > firstDigit + 3; end -= 3) text.insert(end - 3, ",");
+    for (size_t end = std::min(text.find('.'), text.size()); end > firstDigit + 3; end -= 3)
+        text.insert(end - 3, 1, ',');
     return text;
 }
 
