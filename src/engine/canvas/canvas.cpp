@@ -61,6 +61,7 @@ void Canvas::FitScreen() {
     const Vec3 inherited = node().Parent() ? node().Parent()->Scale() : Vec3(1);
     node().Get<UiRect>()->SizeDelta(world().ScreenSize() / ScaleFactor());
     node().Position({world().ScreenSize() * 0.5f, 0});
+    node().Rotation(kNoRotation);
     node().LocalScale(ScaleFactor() / inherited);
 }
 
