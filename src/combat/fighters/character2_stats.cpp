@@ -3,7 +3,7 @@
 #include "combat/fighters/character2.h"
 #include "combat/health/mob_parameter.h"
 #include "core/stats/idle_parameter_data.h"
-#include "engine/scene/world.h"
+#include "game/training/training_game_logic.h"
 #include "ui/upgrades/idle_parameter_data_upgrade_item.h"
 #include "ui/upgrades/idle_parameter_data_upgrade_manager.h"
 
@@ -23,8 +23,8 @@ float SavedValueOr(IdleParameterData* stat, float plain) {
 }
 
 IdleParameterDataUpgradeItem* RowOf(const IdleParameterData& stat) {
-    const auto* upgrades = World::Current().FindFirst<IdleParameterDataUpgradeManager>();
-    return upgrades ? upgrades->GetUpgradeItem(stat.Id()) : nullptr;
+    const TrainingGameLogic* scene = TrainingGameLogic::ins;
+    return scene ? scene->characterUpgradeParameterManager->GetUpgradeItem(stat.Id()) : nullptr;
 }
 
 }  // namespace

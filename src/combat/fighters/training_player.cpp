@@ -2,26 +2,21 @@
 
 #include "combat/health/mob_parameter.h"
 #include "engine/data/describe.h"
-#include "game/scene/scene_controller.h"
+#include "game/training/training_game_logic.h"
 
 namespace vf {
-namespace {
-
-SceneController* Scene() { return dynamic_cast<SceneController*>(CoreGameLogic::coreIns.get()); }
-
-}  // namespace
 
 VF_DESCRIBE(TrainingPlayer) { VF_OPERATIONS(StartAction); }
 
 void TrainingPlayer::StartAction() {
-    if (!Scene()) return;
-    Scene()->StartAction();
+    if (!TrainingGameLogic::ins) return;
+    TrainingGameLogic::ins->StartAction();
     // Enemies do not wait for the first touch. A death before it would otherwise never end the level.
     if (!mobParameter->isLive()) Dead();
 }
 
 void TrainingPlayer::Dead() {
-    SceneController* scene = Scene();
+    TrainingGameLogic* scene = TrainingGameLogic::ins;
     if (!scene || !scene->isGame) return;
     Character2::Dead();
     Energy(0);

@@ -2,7 +2,10 @@
 
 #include "combat/fighters/character2.h"
 #include "combat/health/mob_parameter.h"
+#include "enemies/training/enemy_spawner.h"
 #include "engine/data/describe.h"
+#include "game/training/levels/training_level.h"
+#include "game/training/training_game_logic.h"
 
 namespace vf {
 namespace {
@@ -11,7 +14,14 @@ constexpr float kReloadPerDecision = 0.1f;
 /// Metres within which the goal of a walk counts as the target itself.
 constexpr float kSameSpot = 0.5f;
 
-Node* SpawnPointOf(const std::string& /*enemyName*/) { return nullptr; }
+Node* SpawnPointOf(const std::string& enemyName) {
+    const TrainingGameLogic* scene = TrainingGameLogic::ins;
+    if (!scene || !scene->gameLevel) return nullptr;
+    for (EnemySpawner* spawner : scene->gameLevel->enemySpawners) {
+        if (Node* point = spawner->GetTransformSpawnPoint(enemyName)) return point;
+    }
+    return nullptr;
+}
 
 }  // namespace
 

@@ -9,6 +9,8 @@
 #include "enemies/training/training_enemy.h"
 #include "engine/data/describe.h"
 #include "engine/effects/particle_system.h"
+#include "game/training/levels/training_level.h"
+#include "game/training/training_game_logic.h"
 #include "ui/progress/circle_progress.h"
 
 namespace vf {
@@ -29,6 +31,8 @@ float SavedValueOr(IdleParameterData* stat, float plain) {
     stat->GetSave();
     return static_cast<float>(stat->Value());
 }
+
+TrainingLevel* CurrentLevel() { return TrainingGameLogic::ins ? TrainingGameLogic::ins->gameLevel.get() : nullptr; }
 
 Node* NodeOf(const EnemySpawner::SpawnPoint* point) { return point ? point->pointT.get() : nullptr; }
 
@@ -117,6 +121,7 @@ void EnemySpawner::Spawn(const Node& place, SpawnPoint& point, const TrainingEne
     point.enemy = &enemy;
     enemySpawnPointPairs[enemy.node().Name()] = point.id;
     enemy.GetOnDeadHandler().Add(this, [this, pointId] { ResetSpawnPoint(pointId); });
+    if (TrainingLevel* level = CurrentLevel()) enemy.GetOnDeadHandler().Add(level, &TrainingLevel::EnemyDead);
 
     CurrentCountSpawnedEnemies(CurrentCountSpawnedEnemies() + 1);
     CurrentAllCountSpawnEnemies(CurrentAllCountSpawnEnemies() + 1);

@@ -3,6 +3,7 @@
 #include "combat/health/mob_parameter.h"
 #include "core/shop/shop_parameter_data.h"
 #include "engine/data/describe.h"
+#include "game/training/training_game_logic.h"
 
 namespace vf {
 namespace {
@@ -40,6 +41,7 @@ void TrainingEnemy::Dead() {
     Character2::Dead();
     Energy(0);
     mobParameter->SetLayer("EnemyDO_2");
+    if (TrainingGameLogic::ins) TrainingGameLogic::ins->CreateCoinPack(mobParameter->camTargetT->Position());
     CallAfter("Destroy", kSecondsLyingDead);
 }
 
