@@ -50,7 +50,9 @@ bool Campaign::IsReadyToFight() const {
     return logic && (logic->isGame || (!logic->isAction && pilot.CanTouchArena()));
 }
 
-std::vector<std::string_view> Campaign::Answers() const { return {"RateUs/Close", "Continue", "NoThanks", "TryAgain"}; }
+std::vector<std::string_view> Campaign::Answers() const {
+    return {"rate_us/Close", "Continue", "NoThanks", "TryAgain"};
+}
 
 void Campaign::AnswerScreen() {
     for (const std::string_view button : Answers()) {

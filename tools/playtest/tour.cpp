@@ -15,10 +15,8 @@ struct PlannedStop {
 };
 
 constexpr PlannedStop kStops[] = {
-    {"fight", TourFirstFight},
-    {"menu", TourMenu},
-    {"places", TourPlaces},
-    {"weapons", TourWeapons},
+    {"fight", TourFirstFight}, {"menu", TourMenu},       {"debug", TourDebugTools, true},
+    {"places", TourPlaces},    {"weapons", TourWeapons},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@ struct Stop {
 
 void TourFirstFight(Stop& stop);
 void TourMenu(Stop& stop);
+void TourDebugTools(Stop& stop);
 void TourPlaces(Stop& stop);
 void TourWeapons(Stop& stop);
 

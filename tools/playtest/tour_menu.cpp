@@ -37,4 +37,26 @@ void TourMenu(Stop& stop) {
     TapAndShoot(game, "FightTab", "menu_new_skin");
 }
 
+void TourDebugTools(Stop& stop) {
+    HeadlessGame& game = stop.game;
+    stop.campaign.SkipToLevel(4);
+    game.Shot("debug_menu");
+    TapAndShoot(game, "Tools/Debug", "debug_panel");
+    game.Tap("AddMoney");
+
+    TapAndShoot(game, "OpenUpgrades", "debug_upgrade_stats");
+    TapAndShoot(game, "ItemsTab", "debug_upgrade_items");
+    game.Tap("CloseWindow");
+
+    game.Tap("OpenGallery");
+    TapAndShoot(game, "Fraction", "debug_displays");
+    TapAndShoot(game, "OpenTimedOffer", "debug_timed_offer");
+    game.Tap("TimedOffer/Close");
+    TapAndShoot(game, "OpenTwoChoices", "debug_two_choices");
+    game.Tap("First");
+    game.Tap("CloseWindow");
+
+    TapAndShoot(game, "OpenConsent", "debug_consent");
+}
+
 }  // namespace vf::playtest

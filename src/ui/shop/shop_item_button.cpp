@@ -7,7 +7,7 @@
 namespace vf {
 
 VF_DESCRIBE(ShopItemButton) {
-    VF_FIELDS(bgIm, detIm, iconIm, lockGo, infoParent, sizeSelect, sizeUnselect);
+    VF_FIELDS(bgIm, detIm, iconIm, lockGo, highlightGo, infoParent, sizeSelect, sizeUnselect);
     VF_FIELDS(colorBgSelect, colorBgUnselect, colorBgLock, colorDetSelect, colorDetUnselect, colorDetLock);
     VF_FIELDS(timeDelay, timeActiveAnim, activeAnimCurve);
     VF_OPERATIONS(Icon);
@@ -35,6 +35,7 @@ void ShopItemButton::IsUnlock(bool isUnlock) {
 void ShopItemButton::IsSelect(bool isSelect) {
     state_.isSelect = isSelect;
     node().LocalScale(Vec3(isSelect ? sizeSelect : sizeUnselect));
+    if (highlightGo) highlightGo->SetActive(isSelect);
     if (state_.isUnlock) {
         Paint(bgIm, isSelect ? colorBgSelect : colorBgUnselect);
         Paint(detIm, isSelect ? colorDetSelect : colorDetUnselect);

@@ -21,6 +21,7 @@ public:
 
     Ref<Image> bgIm, detIm, iconIm;
     Ref<Node> lockGo;
+    Ref<Node> highlightGo;  ///< Shown while it is selected, locked or not. Optional.
     Ref<Node> infoParent;
     Ref<ShopButtonUnlockInfo> info;  ///< Its badge, if it has one.
     float sizeSelect = 1;            ///< Scale.
