@@ -21,8 +21,9 @@ children:
 
 std::string LevelAgainst(const std::string& enemyTemplate, Vec2 position, const std::string& overrides) {
     return Concat("extends: levels/meadow/_meadow\nLevel: {getIEnemies: [$Rival]}\n",
-                  "children: {Enemies/Rival: {extends: ", enemyTemplate, ", position: [", position.x, ", ", position.y,
-                  ", 0], ", overrides, "}}");
+                  "children: {Behaviors: !replace {extends: templates/enemies/behaviors}, ",
+                  "Enemies/Rival: {extends: ", enemyTemplate, ", position: [", position.x, ", ", position.y, ", 0], ",
+                  overrides, "}}");
 }
 
 }  // namespace vf
