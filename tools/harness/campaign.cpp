@@ -51,7 +51,7 @@ bool Campaign::IsReadyToFight() const {
 }
 
 std::vector<std::string_view> Campaign::Answers() const {
-    return {"rate_us/Close", "Continue", "NoThanks", "TryAgain"};
+    return {"rate_us/Close", "Continue", "Later", "NoThanks", "TryAgain"};
 }
 
 void Campaign::AnswerScreen() {

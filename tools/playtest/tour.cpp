@@ -15,8 +15,8 @@ struct PlannedStop {
 };
 
 constexpr PlannedStop kStops[] = {
-    {"fight", TourFirstFight}, {"menu", TourMenu},       {"debug", TourDebugTools, true},
-    {"places", TourPlaces},    {"weapons", TourWeapons},
+    {"fight", TourFirstFight},     {"menu", TourMenu},       {"debug", TourDebugTools, true}, {"places", TourPlaces},
+    {"arenas", TourTrainingScene}, {"weapons", TourWeapons},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ void TourFirstFight(Stop& stop);
 void TourMenu(Stop& stop);
 void TourDebugTools(Stop& stop);
 void TourPlaces(Stop& stop);
+void TourTrainingScene(Stop& stop);
 void TourWeapons(Stop& stop);
 
 }  // namespace vf::playtest

@@ -15,6 +15,7 @@
 #include "game/levels/level_group.h"
 #include "game/levels/level_manager.h"
 #include "game/main/ui_manager.h"
+#include "game/scene/game_scene_changer.h"
 #include "services/adverts/ads_afk.h"
 #include "services/adverts/advertisement_manager.h"
 #include "ui/hud/character_parameter_ui.h"
@@ -37,7 +38,7 @@ std::string NumberedTitle(int level) { return Concat("Level ", level); }
 }  // namespace
 
 VF_DESCRIBE(GameLogic) {
-    VF_FIELDS(levelManager, progressBar, bossSp, menuStageGo, prevPlayer, blastBullets);
+    VF_FIELDS(levelManager, trainingGameScene, progressBar, bossSp, menuStageGo, prevPlayer, blastBullets);
     VF_FIELDS(incomeLevel, incomeBoss, rateUsPath);
     VF_FIELDS(characterShopManager, characterUpgradeParameterManager);
     VF_FIELDS(isLevelToVisibleMenuItem, levelToVisibleMenuItems, menuItemssGo);
@@ -96,6 +97,7 @@ void GameLogic::GenerationLevel() {
     ClearPlayFlags();
     isContinue = false;
     ShowUnlockedMenuItems();
+    if (trainingGameScene->IsActivePopUp()) trainingGameScene->ActivePopUp();
 }
 
 void GameLogic::CreateLevel() {

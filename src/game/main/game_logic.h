@@ -6,6 +6,7 @@ namespace vf {
 
 class BlastBullet;
 class IdleParameterDataUpgradeManager;
+class GameSceneChanger;
 class Level;
 class LevelManager;
 class Player;
@@ -28,6 +29,7 @@ public:
     Ref<ProgressBar> progressBar;
     Ref<ShopManager> characterShopManager;
     Ref<IdleParameterDataUpgradeManager> characterUpgradeParameterManager;
+    Ref<GameSceneChanger> trainingGameScene;
     Ref<Texture> bossSp;     ///< Marks a boss on the progress bar.
     Ref<Node> menuStageGo;   ///< Shown around the hero while he poses on the menu. Optional.
     Ref<Player> prevPlayer;  ///< The template of the player's fighter; the shop replaces it.

@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "game/main/game_logic.h"
 #include "game/missions/level_mission.h"
+#include "game/scene/game_scene_changer.h"
 #include "services/adverts/rewarded_offer.h"
 #include "ui/hud/character_parameter_ui.h"
 #include "ui/hud/ui_target_manager.h"
@@ -60,6 +61,7 @@ void UIManager::Show(Screen screen) {
     mainMenuGo->SetActive(screen == Screen::Menu);
     gameGo->SetActive(screen == Screen::Fight);
     endGameGo->SetActive(screen == Screen::End);
+    if (GameLogic::ins) GameLogic::ins->trainingGameScene->isActiveButton(screen == Screen::Menu);
     money->ActivePanel(true);
     setting->IsActiveButton(screen == Screen::Menu);
     levelPanel->ActivePanel(screen != Screen::End);

@@ -4,6 +4,7 @@
 #include "engine/data/describe.h"
 #include "engine/scene/world.h"
 #include "game/main/game_logic.h"
+#include "game/scene/game_scene_changer.h"
 #include "services/adverts/ads_afk.h"
 #include "services/adverts/ads_manager.h"
 #include "services/outside_services.h"
@@ -34,6 +35,7 @@ bool IsReady(AdKind kind, const std::string& unit) {
 /// Redraws whatever the main scene was showing by the default values.
 void RefreshOffers(const GameLogic& game) {
     Log(RemoteConfigValues::Get().RV_upgrades_show_after_level_x);
+    if (game.trainingGameScene) game.trainingGameScene->ButtonRefreshInfo();
     if (game.characterUpgradeParameterManager) game.characterUpgradeParameterManager->RefreshCreatedData();
 }
 
