@@ -20,10 +20,19 @@ children:
 }
 
 std::string LevelAgainst(const std::string& enemyTemplate, Vec2 position, const std::string& overrides) {
-    return Concat("extends: levels/meadow/_meadow\nLevel: {getIEnemies: [$Rival]}\n",
-                  "children: {Behaviors: !replace {extends: templates/enemies/behaviors}, ",
-                  "Enemies/Rival: {extends: ", enemyTemplate, ", position: [", position.x, ", ", position.y, ", 0], ",
-                  overrides, "}}");
+    return Concat("extends: levels/meadow/_meadow\nLevel: {getIEnemies: [$Rival]}\nchildren:\n",
+                  "  Behaviors: !replace {extends: templates/enemies/behaviors}\n",
+                  Placed("Enemies/Rival", enemyTemplate, position, overrides));
+}
+
+std::string LevelWithLedge(const std::string& enemyTemplate, Vec2 position, const std::string& overrides) {
+    return LevelAgainst(enemyTemplate, position, overrides) +
+           Placed("Scenery/Ledge", "templates/scenery/meadow/slab", position);
+}
+
+std::string Placed(const std::string& name, const std::string& path, Vec2 position, const std::string& overrides) {
+    return Concat("  ", name, ": {extends: ", path, ", position: [", position.x, ", ", position.y, ", 0], ", overrides,
+                  "}\n");
 }
 
 }  // namespace vf

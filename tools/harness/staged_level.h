@@ -10,4 +10,10 @@ HeadlessGame::Options WithOnlyLevel(const std::string& yaml, HeadlessGame::Optio
 /// An empty meadow with one enemy, named Rival, that stands at `position`. `overrides` are entries of its node.
 std::string LevelAgainst(const std::string& enemyTemplate, Vec2 position, const std::string& overrides = "");
 
+/// The same, with the enemy's feet on the middle of a slab 6 m wide.
+std::string LevelWithLedge(const std::string& enemyTemplate, Vec2 position, const std::string& overrides = "");
+
+/// A line to append to either level, which puts one more copy of a template into it.
+std::string Placed(const std::string& name, const std::string& path, Vec2 position, const std::string& overrides = "");
+
 }  // namespace vf

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "harness/staged_level.h"
 #include "harness/state_hash.h"
 #include "playtest/commands.h"
 
@@ -17,9 +18,23 @@ struct PlannedStop {
 constexpr PlannedStop kStops[] = {
     {"fight", TourFirstFight},     {"menu", TourMenu},       {"debug", TourDebugTools, true}, {"places", TourPlaces},
     {"arenas", TourTrainingScene}, {"weapons", TourWeapons},
+    {"rivals", TourRivals}, {"bosses", TourBosses},          {"grunts", TourGrunts},
 };
 
 }  // namespace
+
+HeadlessGame::Options Stop::WithStage(HeadlessGame::Options options) {
+    options.prepare = [this, earlier = options.prepare](World& world) {
+        if (earlier) earlier(world);
+        if (!stagedLevel_.empty()) WithOnlyLevel(stagedLevel_).prepare(world);
+    };
+    return options;
+}
+
+void Stop::Stage(const std::string& levelYaml) {
+    stagedLevel_ = levelYaml;
+    campaign.SkipToLevel(1);
+}
 
 uint64_t RunTour(const Options& options) {
     std::optional<uint64_t> hash;

@@ -37,6 +37,9 @@ void Level::Validate(const Value& source) const {
 void Level::CheckBodyNames(const Value& source) const {
     std::set<std::string> names;
     for (const MobParameter* body : node().GetAllInChildren<MobParameter>(true)) {
+        // A body within a body, such as the ward of an armour, is named by its template.
+        const Node* above = body->node().Parent();
+        if (above && above->GetInParents<MobParameter>()) continue;
         if (names.insert(body->node().Name()).second) continue;
         source.Fail(Concat("two bodies are named ", body->node().Name(), ", so a blast would hit only one of them"));
     }

@@ -1,0 +1,185 @@
+// Grunts and civilians in the real main scene.
+
+#include "combat/fighters/player.h"
+#include "combat/health/mob_parameter.h"
+#include "enemies/props/enemy_armor.h"
+#include "enemies/props/shield_bullet.h"
+#include "enemies/simple/civilian.h"
+#include "enemies/simple/enemy_default.h"
+#include "engine/canvas/label.h"
+#include "engine/scene/asset_store.h"
+#include "game/main/game_logic.h"
+#include "harness/campaign.h"
+#include "harness/staged_level.h"
+#include "support/test_world.h"
+
+namespace vf {
+namespace {
+
+constexpr Vec2 kLedge{4.4f, 0.6f};
+
+std::string OnLedge(const std::string& grunt, Vec2 position = kLedge, const std::string& overrides = "") {
+    return LevelWithLedge("templates/enemies/grunts/" + grunt, position, overrides);
+}
+
+/// The menu of a level with one grunt in it.
+struct Outpost {
+    explicit Outpost(const std::string& level) : game(WithOnlyLevel(level)), campaign(game, 1) {
+        campaign.SkipToLevel(1);
+        grunt = Find<EnemyDefault>();
+    }
+
+    template <class T>
+    T* Find() const {
+        return game.world().FindFirst<T>();
+    }
+    static Player& player() { return *GameLogic::ins->gamePlayer; }
+    static bool IsPlayerHurt() { return player().Live() < player().MaxLive(); }
+
+    void ArmPlayer(const std::string& weapon) const {
+        game.world().Assets().Files().Add(
+            "templates/skins/armed",
+            Concat("{extends: templates/skins/hero, Player: {defaultWeaponAction0: templates/weapons/", weapon, "}}"));
+        GameLogic::ins->SetPlayer(GameLogic::ins->GetResource("templates/skins/armed"));
+    }
+
+    HeadlessGame game;
+    Campaign campaign;
+    Ref<EnemyDefault> grunt;
+};
+
+TEST(Grunt, EveryKindTurnsToThePlayerAndKeepsAttackingOnceTheFightHasBegun) {
+    for (const char* kind : {"gunner", "patrol_gunner", "shield_thrower", "armoured", "flyer"}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            SCOPED_TRACE(Concat(kind, " at ", side));
+            Outpost fight(OnLedge(kind, {kLedge.x * side, kLedge.y}));
+            int attacks = 0;
+            fight.grunt->onShotAction.Add([&](Vec3 target) {
+                ++attacks;
+                const Node& grunt = fight.grunt->node();
+                EXPECT_GT(Dot(grunt.Forward(), target - grunt.Position()), 0);
+            });
+            fight.game.Run(4);
+            EXPECT_EQ(attacks, 0);
+
+            fight.campaign.pilot.StartFight();
+            fight.game.Run(16);
+            EXPECT_GE(attacks, 3);
+            EXPECT_TRUE(fight.IsPlayerHurt());
+        }
+    }
+}
+
+TEST(Grunt, HoldsFireWhileThePlayerIsBehindCover) {
+    Outpost fight(OnLedge("gunner") + Placed("Scenery/Cover", "templates/scenery/meadow/wall", {2.2f, 2}));
+    fight.campaign.pilot.StartFight();
+    EXPECT_FALSE(fight.game.RunUntil([&] { return fight.grunt->isAction; }, 6));
+    fight.player().SetPosition({7, 4, 0});
+    EXPECT_TRUE(fight.game.RunUntil([&] { return fight.grunt->isAction; }, 3));
+}
+
+TEST(Grunt, APatrolThatIsLongerThanItsLedgeStopsAtBothEdges) {
+    Outpost fight(OnLedge("patrol_gunner", kLedge, "children: {Route: {scale: 3}}, Lookout: {patience: 3.3}"));
+    fight.campaign.pilot.StartFight();
+    float left = kLedge.x;
+    float right = kLedge.x;
+    fight.game.afterFrame = [&] {
+        left = std::min(left, fight.grunt->node().Position().x);
+        right = std::max(right, fight.grunt->node().Position().x);
+    };
+    fight.game.Run(40);
+    EXPECT_LT(left, kLedge.x - 2);
+    EXPECT_GT(right, kLedge.x + 2);
+    EXPECT_NEAR(fight.grunt->node().Position().y, kLedge.y, 0.1f);
+    EXPECT_TRUE(fight.grunt->mobParameter->isLive());
+}
+
+TEST(Grunt, ThePlayerBeatsEveryKindWithEveryFirstWeapon) {
+    for (const char* kind : {"gunner", "shield_thrower", "armoured", "flyer"}) {
+        for (const char* weapon : {"energy_ball", "volley", "dash"}) {
+            SCOPED_TRACE(Concat(weapon, " against ", kind));
+            Outpost fight(OnLedge(kind));
+            fight.ArmPlayer(weapon);
+            fight.campaign.pilot.skill.beamChance = 0;
+            const Ref<CarriedProp> prop = fight.Find<CarriedProp>();
+            fight.campaign.pilot.Fight();
+            EXPECT_TRUE(GameLogic::ins->isDoneTask);
+            EXPECT_TRUE(fight.game.RunUntil([&] { return !fight.grunt; }, 15));
+            EXPECT_TRUE(prop && prop->isDeactive);
+            fight.campaign.ReachFight();
+        }
+    }
+}
+
+TEST(RuneArmour, KeepsItsWearerWholeUntilTheFourthBallAndTheBeamBreaksItToo) {
+    for (const int beamChance : {0, 100}) {
+        SCOPED_TRACE(beamChance);
+        Outpost fight(OnLedge("armoured"));
+        const EnemyArmor& armour = *fight.Find<EnemyArmor>();
+        const MobParameter& body = *fight.grunt->mobParameter;
+        int hits = 0;
+        fight.game.afterFrame = [&] {
+            if (!fight.grunt || !armour.isLive()) return;
+            EXPECT_EQ(body.live(), body.maxLive);
+            EXPECT_LE(armour.live - std::exchange(hits, armour.live), 1);
+        };
+        fight.campaign.pilot.skill.beamChance = beamChance;
+        fight.campaign.pilot.Fight();
+        EXPECT_EQ(hits, 3);
+        EXPECT_TRUE(GameLogic::ins->isDoneTask);
+    }
+}
+
+TEST(RuneArmour, TwoWearersMayShareALevel) {
+    Outpost fight(OnLedge("armoured") + Placed("Twin", "templates/enemies/grunts/armoured", {6.5f, kLedge.y}));
+    EXPECT_TRUE(fight.grunt);
+}
+
+TEST(ThrownShield, KnocksThePlayerDownAndComesBackToTheHand) {
+    Outpost fight(OnLedge("shield_thrower"));
+    ShieldBullet& shield = *fight.Find<ShieldBullet>();
+    shield.offsetDistance = 0;
+    fight.campaign.pilot.StartFight();
+    ASSERT_TRUE(fight.game.RunUntil(Outpost::IsPlayerHurt, 5));
+    EXPECT_TRUE(fight.player().mobParameter->isUnconscious);
+    EXPECT_TRUE(shield.isDoneTask);
+
+    ASSERT_TRUE(fight.game.RunUntil([&] { return shield.isActiveShield; }, 2));
+    EXPECT_EQ(shield.node().Parent(), shield.parentT.get());
+    EXPECT_EQ(shield.node().Layer(), LayerIndex("EnemyObject"));
+}
+
+TEST(Civilian, ShoutsAndStaysOnTheLedgeHoweverHighThePlayerFlies) {
+    struct Case {
+        const char* kind;
+        const char* shout;
+        TypeFace face;
+        bool moves;
+    };
+    for (const Case& c :
+         {Case{"running", "Help!", TypeFace::Fear, true}, Case{"praying", "Spare me!", TypeFace::Crying, false},
+          Case{"taunting", "Boo!", TypeFace::Default, false}}) {
+        SCOPED_TRACE(c.kind);
+        Outpost fight(OnLedge("gunner", {-6, -3}) + Placed("Scenery/Street", "templates/scenery/meadow/slab", kLedge) +
+                      Placed("Bystander", Concat("templates/enemies/civilians/", c.kind), kLedge));
+        const Civilian& civilian = *fight.Find<Civilian>();
+        fight.campaign.pilot.StartFight();
+        fight.player().SetPosition({5, 14, 0});
+        float walked = 0;
+        Vec3 last = civilian.node().Position();
+        fight.game.afterFrame = [&] {
+            const Vec3 now = civilian.node().Position();
+            walked += Distance(std::exchange(last, now), now);
+        };
+        fight.game.Run(20);
+        EXPECT_EQ(walked > 30, c.moves) << walked;
+        EXPECT_TRUE(civilian.IsStanding());
+        EXPECT_NEAR(last.y, kLedge.y, 0.1f);
+        EXPECT_EQ(civilian.face->Shown(), c.face);
+        EXPECT_EQ(civilian.textMp->text, c.shout);
+        EXPECT_TRUE(civilian.textGo->IsActive());
+    }
+}
+
+}  // namespace
+}  // namespace vf
