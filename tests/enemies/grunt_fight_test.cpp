@@ -149,6 +149,20 @@ TEST(ThrownShield, KnocksThePlayerDownAndComesBackToTheHand) {
     EXPECT_EQ(shield.node().Layer(), LayerIndex("EnemyObject"));
 }
 
+TEST(ThrownShield, TakesMostOfABallFromTheFrontWhileItIsHeld) {
+    const auto damageOfOneBall = [](const std::string& kind) {
+        Outpost fight(OnLedge(kind, {kLedge.x, 0}, "Lookout: {patience: 100}, MobParameter: {live: 100}"));
+        FightPilot& pilot = fight.campaign.pilot;
+        pilot.skill.aimErrorDegrees = 0;
+        pilot.StartFight();
+        fight.game.Run(1.5f);
+        pilot.Hold();
+        pilot.Shoot(*fight.grunt->mobParameter);
+        return 100 - fight.grunt->mobParameter->live();
+    };
+    EXPECT_LT(damageOfOneBall("shield_thrower"), damageOfOneBall("gunner") / 3);
+}
+
 TEST(Civilian, ShoutsAndStaysOnTheLedgeHoweverHighThePlayerFlies) {
     struct Case {
         const char* kind;

@@ -1,4 +1,3 @@
-#include "combat/fighters/player.h"
 #include "combat/health/mob_parameter.h"
 #include "combat/projectiles/bullet.h"
 #include "enemies/fighters/enemy_fighter.h"
@@ -10,17 +9,19 @@
 namespace vf::playtest {
 namespace {
 
-constexpr Vec2 kRivalSpot{3, 3};
+constexpr Vec2 kRivalSpot{2.6f, 2.2f};
 constexpr Vec2 kLedge{4.4f, 0.6f};
 
 /// Shows the enemy fighter as it charges an attack.
 void ShootFighter(Stop& stop, const std::string& path, const std::string& picture) {
     stop.Stage(LevelAgainst(path, kRivalSpot));
+    EnemyFighter& rival = *stop.game.world().FindFirst<EnemyFighter>();
+    // Left to itself it would wander or teleport out of the picture.
+    stop.game.afterFrame = [&] { rival.SetPosition({kRivalSpot, 0}); };
     stop.campaign.pilot.StartFight();
-    stop.game.Run(1);
-    const EnemyFighter& rival = *stop.game.world().FindFirst<EnemyFighter>();
-    stop.game.Await(
-        Concat(path, " to attack"), [&] { return rival.EnergyFraction() > 0.3f; }, 60);
+    stop.game.Run(0.5f);
+    stop.game.Await(Concat(path, " to attack"), [&] { return rival.EnergyFraction() > 0.3f; });
+    stop.game.afterFrame = nullptr;
     stop.game.Shot(picture);
 }
 
@@ -53,12 +54,12 @@ void ShootWornArmour(Stop& stop) {
 }
 
 void ShootCivilians(Stop& stop) {
-    stop.Stage(LevelWithLedge("templates/enemies/grunts/gunner", {-4, 3.5f}) +
-               Placed("Scenery/Street", "templates/scenery/meadow/slab", {0, -3.6f}) +
-               Placed("Scenery/Balcony", "templates/scenery/meadow/slab", {3.6f, 3}) +
-               Placed("Runner", "templates/enemies/civilians/running", {0, -3.6f}) +
-               Placed("Beggar", "templates/enemies/civilians/praying", {1.2f, 3}) +
-               Placed("Heckler", "templates/enemies/civilians/taunting", {3, 3}));
+    stop.Stage(LevelWithLedge("templates/enemies/grunts/gunner", {0, 7.5f}) +
+               Placed("Scenery/Street", "templates/scenery/meadow/slab", {0, 3.8f}) +
+               Placed("Runner", "templates/enemies/civilians/running", {0, 3.8f}) +
+               Placed("Beggar", "templates/enemies/civilians/praying", {-1.9f, -0.3f}) +
+               Placed("Heckler", "templates/enemies/civilians/taunting", {1.7f, -0.3f}) +
+               Placed("Scenery/Lawn", "templates/scenery/meadow/slab", {0, -0.32f}));
     stop.campaign.pilot.StartFight();
     stop.game.Run(1.5f);
     stop.game.Shot("civilians");

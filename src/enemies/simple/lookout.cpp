@@ -28,13 +28,14 @@ void Lookout::FrameStep() {
 
 void Lookout::Watch() {
     const std::optional<Vec3> player = Sight();
-    watched_ = player && !enemy->isAction ? watched_ + Time::Delta() : 0;
+    watched_ = player && !enemy->isAction ? watched_ + Time::RealDelta() : 0;
     if (watched_ > patience) {
         enemy->isAction = true;
         enemy->SetFaceEmotion(TypeFace::Angry);
         onAlert.Invoke();
     }
-    if (player && enemy->isAction) enemy->target2 = *player;
+    // One that moves faces its way between attacks.
+    if (player && (enemy->isAction || enemy->typeMove == TypeEnemyMove::Stay)) enemy->target2 = *player;
 }
 
 std::optional<Vec3> Lookout::Sight() const {

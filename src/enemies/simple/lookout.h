@@ -16,7 +16,7 @@ public:
     Ref<EnemyDefault> enemy;
     float range = 9;        ///< Metres.
     LayerMask coverLayers;  ///< What the player can hide behind.
-    float patience = 0.6f;  ///< Game seconds that the player must be in sight before each attack.
+    float patience = 0.6f;  ///< Real seconds that the player must be in sight before each attack.
     Event<> onAlert;        ///< An attack begins.
 
     Ref<Node> shoulderT;  ///< Of the animated skeleton. With it the right arm points at the player in an attack.
