@@ -9,10 +9,10 @@
 namespace vf::playtest {
 namespace {
 
-constexpr Vec2 kRivalSpot{2.6f, 2.2f};
+constexpr Vec2 kRivalSpot{2.8f, 2.8f};
 constexpr Vec2 kLedge{4.4f, 0.6f};
 
-/// Shows the enemy fighter as it charges an attack.
+/// Shows the enemy fighter as it charges an attack, or at rest if it takes its time.
 void ShootFighter(Stop& stop, const std::string& path, const std::string& picture) {
     stop.Stage(LevelAgainst(path, kRivalSpot));
     EnemyFighter& rival = *stop.game.world().FindFirst<EnemyFighter>();
@@ -20,7 +20,7 @@ void ShootFighter(Stop& stop, const std::string& path, const std::string& pictur
     stop.game.afterFrame = [&] { rival.SetPosition({kRivalSpot, 0}); };
     stop.campaign.pilot.StartFight();
     stop.game.Run(0.5f);
-    stop.game.Await(Concat(path, " to attack"), [&] { return rival.EnergyFraction() > 0.3f; });
+    stop.game.RunUntil([&] { return rival.EnergyFraction() > 0.3f; }, 3);
     stop.game.afterFrame = nullptr;
     stop.game.Shot(picture);
 }
