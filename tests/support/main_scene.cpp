@@ -2,6 +2,7 @@
 
 #include "core/save/save_system.h"
 #include "engine/scene/scene_loader.h"
+#include "harness/staged_level.h"
 #include "support/started_save.h"
 
 namespace vf {
@@ -41,6 +42,7 @@ void DefineCampaign(const TestWorld& world, const std::vector<TestLevel>& levels
 
 GameLogic& OpenMainScene(TestWorld& world, const std::vector<TestLevel>& levels) {
     if (!levels.empty()) DefineCampaign(world, levels);
+    RemoveTutorials(*world);
     if (!SaveSystem::ins) StartSaveSystem(world);
     world->Get<SceneLoader>().LoadNow(kMainScene);
     world.Step();

@@ -11,7 +11,7 @@ struct TestLevel {
     std::string overrides;             ///< Lines of YAML laid over it.
 };
 
-/// Opens the main scene on its menu, without intro, services or loading screen.
+/// Opens the main scene on its menu, without intro, services, loading screen or tutorials.
 /// `levels` replace the campaign; without any, the game's own is played.
 GameLogic& OpenMainScene(TestWorld& world, const std::vector<TestLevel>& levels = {});
 

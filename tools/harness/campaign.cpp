@@ -1,6 +1,7 @@
 #include "harness/campaign.h"
 
 #include "combat/fighters/player.h"
+#include "core/parameters/parameter.h"
 #include "core/stats/idle_parameter_data.h"
 #include "core/wallet/currency.h"
 #include "game/levels/level.h"
@@ -8,6 +9,8 @@
 #include "game/levels/level_manager.h"
 #include "game/main/game_logic.h"
 #include "game/main/ui_manager.h"
+#include "game/tutorials/tutorial.h"
+#include "game/tutorials/tutorial_manager.h"
 #include "ui/upgrades/idle_parameter_data_upgrade_item.h"
 #include "ui/upgrades/idle_parameter_data_upgrade_manager.h"
 
@@ -16,6 +19,8 @@ namespace {
 
 constexpr double kLongestWayToFight = 120;
 constexpr int kMostLossesInARow = 12;
+/// Few players sit through a video after every win.
+constexpr int kLevelsPerMultiplier = 3;
 /// How long it looks at a screen before it answers.
 constexpr float kReadingSeconds = 0.4f;
 
@@ -51,7 +56,13 @@ bool Campaign::IsReadyToFight() const {
 }
 
 std::vector<std::string_view> Campaign::Answers() const {
-    return {"rate_us/Close", "Continue", "Later", "NoThanks", "TryAgain"};
+    std::vector<std::string_view> answers = {"rate_us/Close", "Collect", "Claim"};
+    if (habits.watchesAdverts) {
+        answers.insert(answers.end(), {"Accept", "Unlock"});
+        if (GameLogic::ins && GameLogic::ins->Level() % kLevelsPerMultiplier == 0) answers.push_back("Multiply");
+    }
+    answers.insert(answers.end(), {"Skip", "Later", "NoThanks", "TryAgain"});
+    return answers;
 }
 
 void Campaign::AnswerScreen() {
@@ -115,8 +126,12 @@ void Campaign::SkipToLevel(int level) {
     game_.Await("the main scene", [] { return GameLogic::ins && GameLogic::ins->gamePlayer; });
     if (habits.buysUpgrades) GrantUpgrades(IncomeBefore(level));
     GameLogic::ins->Level(level);
+    for (const Tutorial* tutorial : GameLogic::ins->tutorialManager->tutorials) tutorial->parameter->SetSave(1);
     game_.Restart();
+    // Accepting an invitation to the special level would lead away from the level asked for.
+    const bool watchesAdverts = std::exchange(habits.watchesAdverts, false);
     ReachFight();
+    habits.watchesAdverts = watchesAdverts;
 }
 
 }  // namespace vf

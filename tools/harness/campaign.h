@@ -34,8 +34,8 @@ public:
     /// Throws a PlayFailure when a level is lost over and over.
     void PlayThrough(int lastLevel, const std::function<void(const Attempt&)>& report = {});
 
-    /// For setting a scene, not for playing: restarts the game on a save that stands at this level.
-    /// If it buys upgrades, it has those that the levels before would have paid for.
+    /// For setting a scene, not for playing: restarts the game on a save that stands at this level, past the
+    /// tutorials. If it buys upgrades, it has those that the levels before would have paid for.
     void SkipToLevel(int level);
 
 private:

@@ -4,9 +4,14 @@
 
 namespace vf {
 
+void RemoveTutorials(World& world) {
+    world.Assets().Files().Add("templates/game/tutorial_list", "TutorialManager: {}");
+}
+
 HeadlessGame::Options WithOnlyLevel(const std::string& yaml, HeadlessGame::Options options) {
     options.prepare = [yaml, earlier = options.prepare](World& world) {
         if (earlier) earlier(world);
+        RemoveTutorials(world);
         world.Assets().Files().Add("levels/staged", yaml);
         world.Assets().Files().Add("templates/game/campaign", R"(
 LevelManager: {levelParent: ., levelGroups: [./Group]}

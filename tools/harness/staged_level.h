@@ -4,6 +4,9 @@
 
 namespace vf {
 
+/// Empties the list of tutorials in a world that has not opened the main scene yet.
+void RemoveTutorials(World& world);
+
 /// Options for a game whose campaign is just one level, given as a template: for showing or testing one thing.
 HeadlessGame::Options WithOnlyLevel(const std::string& yaml, HeadlessGame::Options options = {});
 

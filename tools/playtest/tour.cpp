@@ -19,6 +19,7 @@ constexpr PlannedStop kStops[] = {
     {"fight", TourFirstFight},     {"menu", TourMenu},       {"debug", TourDebugTools, true}, {"places", TourPlaces},
     {"arenas", TourTrainingScene}, {"weapons", TourWeapons},
     {"rivals", TourRivals}, {"bosses", TourBosses},          {"grunts", TourGrunts},
+    {"tutorials", TourTutorials}, {"rewards", TourRewards}, {"modes", TourModes},
 };
 
 }  // namespace

@@ -25,6 +25,9 @@ public:
 void TourBosses(Stop& stop);
 void TourFirstFight(Stop& stop);
 void TourGrunts(Stop& stop);
+void TourTutorials(Stop& stop);
+void TourRewards(Stop& stop);
+void TourModes(Stop& stop);
 void TourMenu(Stop& stop);
 void TourDebugTools(Stop& stop);
 void TourPlaces(Stop& stop);

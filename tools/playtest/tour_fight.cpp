@@ -48,7 +48,8 @@ void TourFirstFight(Stop& stop) {
     stop.campaign.SkipToLevel(5);
     stop.campaign.pilot.StartFight();
     GameLogic::ins->Failed();
-    stop.game.Run(6);
+    stop.game.Tap("Question/Skip");
+    stop.game.Run(2);
     stop.game.Shot("level_lost");
 }
 

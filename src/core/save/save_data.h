@@ -9,6 +9,8 @@ namespace vf {
 
 /// A moment on the player's local clock.
 struct TimeDataPair {
+    static TimeDataPair Now();
+
     bool operator==(const TimeDataPair&) const = default;
 
     int day = 0;        ///< Day of the month, 1 to 31.

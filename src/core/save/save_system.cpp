@@ -1,9 +1,6 @@
 #include "core/save/save_system.h"
 
-#include <chrono>
-
 #include "core/save/save_json.h"
-#include "core/text/convert_format.h"
 #include "engine/data/describe.h"
 #include "engine/scene/project_settings.h"
 #include "engine/scene/world.h"
@@ -16,12 +13,6 @@ namespace {
 
 // A new file is written before the calendar is read, so its stamp is only the few seconds since launch.
 constexpr double kNewFileStamp = 10;
-
-int DayOfMonth(double date) {
-    using namespace std::chrono;
-    const sys_seconds moment{seconds{static_cast<long long>(date)}};
-    return static_cast<int>(unsigned{year_month_day{floor<days>(moment)}.day()});
-}
 
 }  // namespace
 
@@ -88,8 +79,7 @@ void SaveSystem::Initialize() {
 }
 
 void SaveSystem::InitializeTimeData() {
-    const double date = Time::Calendar();
-    currentTimeData = {DayOfMonth(date), ConvertFormat::DateTimeToTime(date)};
+    currentTimeData = TimeDataPair::Now();
     save.prevTimeGame = save.currentTimeGame.time > kNewFileStamp ? save.currentTimeGame : currentTimeData;
     isFirstPlay = save.currentTimeGame.time < kNewFileStamp;
     SaveJson();

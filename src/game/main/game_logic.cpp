@@ -5,6 +5,7 @@
 #include "combat/fighters/player.h"
 #include "combat/health/mob_parameter.h"
 #include "combat/projectiles/blast_bullet.h"
+#include "core/input/joy_input.h"
 #include "core/save/save_system.h"
 #include "core/shop/shop_parameter_data.h"
 #include "core/wallet/currency.h"
@@ -16,11 +17,16 @@
 #include "game/levels/level_manager.h"
 #include "game/main/ui_manager.h"
 #include "game/scene/game_scene_changer.h"
+#include "game/modes/special_level_manager.h"
+#include "game/modes/super_mode_manager.h"
+#include "game/tutorials/tutorial_manager.h"
+#include "game/welcome/welcome_back_manager.h"
 #include "services/adverts/ads_afk.h"
 #include "services/adverts/advertisement_manager.h"
 #include "ui/hud/character_parameter_ui.h"
 #include "ui/progress/progress_bar.h"
 #include "ui/screens/header_panel.h"
+#include "ui/screens/transition_ui.h"
 #include "ui/settings/setting.h"
 #include "ui/shop/shop_manager.h"
 #include "ui/upgrades/idle_parameter_data_upgrade_manager.h"
@@ -41,9 +47,10 @@ VF_DESCRIBE(GameLogic) {
     VF_FIELDS(levelManager, trainingGameScene, progressBar, bossSp, menuStageGo, prevPlayer, blastBullets);
     VF_FIELDS(incomeLevel, incomeBoss, rateUsPath);
     VF_FIELDS(characterShopManager, characterUpgradeParameterManager);
+    VF_FIELDS(welcomeBackManager, superModeManager, megaFightManager);
     VF_FIELDS(isLevelToVisibleMenuItem, levelToVisibleMenuItems, menuItemssGo);
     VF_OPERATIONS(CreateLevel, CreatePlayer, InitializePlayerParameters, AddMoney);
-    VF_OPERATIONS(Complete, Failed, EndGameAction, Continue);
+    VF_OPERATIONS(Complete, Failed, EndGameAction, EndGamePopUpTAS, Continue);
     type.Operation<const Node*>("SetPlayer", &Self::SetPlayer);
     type.Operation<int>("Level", [](Self& logic, int level) { logic.Level(level); });
 }
@@ -67,6 +74,10 @@ void GameLogic::Initialize() {
     Level(Level());
     characterShopManager->Initialize();
     characterUpgradeParameterManager->Initialize();
+    welcomeBackManager->Initialize();
+    tutorialManager->Initialize(Level());
+    superModeManager->Initialize();
+    megaFightManager->Initialize();
     prevShowRateUs = Level();
 }
 
@@ -88,6 +99,7 @@ void GameLogic::ArrivedThroughLoadingScreen() {
 }
 
 void GameLogic::GenerationLevel() {
+    OpenDuePopUp();
     CreateLevel();
     CreatePlayer();
     ShowGroupProgress();
@@ -97,22 +109,39 @@ void GameLogic::GenerationLevel() {
     ClearPlayFlags();
     isContinue = false;
     ShowUnlockedMenuItems();
-    if (trainingGameScene->IsActivePopUp()) trainingGameScene->ActivePopUp();
+}
+
+void GameLogic::OpenDuePopUp() const {
+    if (superModeManager->IsActiveTAS) return;
+    if (!megaFightManager->IsActivePopUp()) {
+        if (trainingGameScene->IsActivePopUp()) trainingGameScene->ActivePopUp();
+    } else if (megaFightManager->isEnd) {
+        UIManager::ins->transition->SetEndAction([special = megaFightManager] { special->ActivePopUp(); });
+    } else {
+        megaFightManager->ActivePopUp();
+    }
 }
 
 void GameLogic::CreateLevel() {
     if (gameLevel) gameLevel->Destroy();
     gameLevel = Instantiate(ChooseLevel(), levelManager->levelParent);
-    progressBar->IsActivePanel(!gameLevel->isTutorial);
+    progressBar->IsActivePanel(!IsSideLevel());
     gameLevel->Initialize();
     UIManager::ins->levelPanel->Name(LevelTitle());
     cameraManager->SetLimitRect(gameLevel->cameraLimitRect);
     ApplyArena();
 }
 
-vf::Level* GameLogic::ChooseLevel() const { return levelManager->GetLevel(Level()); }
+vf::Level* GameLogic::ChooseLevel() const {
+    if (megaFightManager->isActive) return megaFightManager->GetLevel();
+    if (tutorialManager->IsActiveTutorial()) return tutorialManager->GetLevel()->node().Get<vf::Level>();
+    return levelManager->GetLevel(Level());
+}
+
+bool GameLogic::IsSideLevel() const { return gameLevel->isTutorial || megaFightManager->isActive; }
 
 std::string GameLogic::LevelTitle() const {
+    if (megaFightManager->isActive) return megaFightManager->Name();
     if (gameLevel->isTutorial) return "Tutorial";
     return gameLevel->IsBoss() ? "Boss" : NumberedTitle(Level());
 }
@@ -155,8 +184,10 @@ void GameLogic::SetPlayer(Player* original) {
     const Vec3 spawnPoint = gameLevel->spawnPlayerT->Position();
     gamePlayer = Instantiate(original, spawnPoint, kNoRotation, playerParentT);
     ConnectPlayerToHud();
+    superModeManager->InitializeMob();
     gamePlayer->Initialize();
     gamePlayer->SetPosition(spawnPoint);
+    ConnectPlayerToHint();
     cameraManager->ActiveFollow(PlayerCameraTarget());
     gameLevel->SetGravityObjects();
 }
@@ -166,6 +197,12 @@ void GameLogic::ConnectPlayerToHud() const {
     if (gamePlayer->parameter) hud->SetIcon(gamePlayer->parameter->icon);
     gamePlayer->OnLiveHandler.Add(hud, &CharacterParameterUI::SetHealt);
     gamePlayer->OnEnergyHandler.Add(hud, &CharacterParameterUI::SetEnergy);
+}
+
+void GameLogic::ConnectPlayerToHint() const {
+    if (!gamePlayer->joyInput) return;
+    gamePlayer->joyInput->onDown.Add(tutorialManager.get(), &TutorialManager::DeactiveTimerHintControl);
+    gamePlayer->joyInput->onUp.Add(tutorialManager.get(), &TutorialManager::ActiveTimerHintControl);
 }
 
 void GameLogic::InitializePlayerParameters() {

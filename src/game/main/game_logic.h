@@ -12,7 +12,10 @@ class LevelManager;
 class Player;
 class ProgressBar;
 class ShopManager;
+class SpecialLevelManager;
+class SuperModeManager;
 class Texture;
+class WelcomeBackManager;
 
 namespace Vantor {
 class RateUsManager;
@@ -27,6 +30,9 @@ public:
 
     Ref<LevelManager> levelManager;
     Ref<ProgressBar> progressBar;
+    Ref<WelcomeBackManager> welcomeBackManager;
+    Ref<SuperModeManager> superModeManager;
+    Ref<SpecialLevelManager> megaFightManager;
     Ref<ShopManager> characterShopManager;
     Ref<IdleParameterDataUpgradeManager> characterUpgradeParameterManager;
     Ref<GameSceneChanger> trainingGameScene;
@@ -78,6 +84,8 @@ public:
     int LevelReward() const;
     /// Shows the completed or the failed screen.
     void EndGameAction();
+    /// Makes the retry offer, which leads to the failed screen if it is declined.
+    void EndGamePopUpTAS();
     /// Asks for a rating if that is due, and runs `callback` afterwards in any case.
     void ShowRateUs(std::function<void()> callback);
     /// Revives the player at the spawn point. The enemies keep their wounds.
@@ -94,21 +102,28 @@ private:
 
     // The menu.
     void ApplySettings() const;
+    void OpenDuePopUp() const;
     vf::Level* ChooseLevel() const;
+    /// A tutorial or the special level, which stand outside the numbered ones.
+    bool IsSideLevel() const;
     void ShowGroupProgress() const;
     void FrameMenu() const;
     void ShowUnlockedMenuItems() const;
     void ConnectPlayerToHud() const;
+    void ConnectPlayerToHint() const;
     Node* PlayerCameraTarget() const;
 
     // The fight.
     void FrameFight() const;
     void ShowResult() const;
+    void RecordResult() const;
     void LingerOn(Node* target) const;
     bool IsRatingDue() const;
     int LevelAfterWin() const;
+    void LeaveFinishedSpecialLevel() const;
     void TrackLevelStart() const;
     void TrackLevelEnd() const;
+    void TrackSpecialLevel(std::string_view eventPrefix) const;
 };
 
 }  // namespace vf

@@ -12,9 +12,13 @@
 #include "game/levels/level.h"
 #include "game/main/game_logic.h"
 #include "game/main/ui_manager.h"
+#include "game/modes/special_level_manager.h"
+#include "game/modes/super_mode_manager.h"
+#include "game/tutorials/tutorial_manager.h"
 #include "services/adverts/ads_afk.h"
 #include "services/analytics/quill_sdk.h"
 #include "services/remote/remote_config_values.h"
+#include "ui/rewards/add_currency_unit_ui.h"
 #include "ui/screens/end_level_header.h"
 #include "ui/screens/transition_ui.h"
 
@@ -74,18 +78,34 @@ void GameLogic::EndLevel() {
     isGame = false;
     ShowResult();
     if (gamePlayer->joyInput) gamePlayer->joyInput->node().SetActive(false);
+    tutorialManager->DeactiveTimerHintControl();
+    superModeManager->IsActiveButton(false);
     if (AdsAFK* idleAdverts = IdleAdverts()) idleAdverts->ActiveTimer();
 
     Haptics::Play(isDoneTask ? HapticPreset::Medium : HapticPreset::Failure);
     const MobParameter* loser = isDoneTask ? gameLevel->lastDeadEnemy.get() : nullptr;
     LingerOn(loser ? loser->camTargetT.get() : PlayerCameraTarget());
-    CallAfter("EndGameAction", kEndScreenDelay);
+    const bool offersRetry = !isDoneTask && superModeManager->IsTAS();
+    CallAfter(offersRetry ? "EndGamePopUpTAS" : "EndGameAction", kEndScreenDelay);
     TrackLevelEnd();
+    // Last, since a win moves the special level's counter on, and its reward and its number with it.
+    RecordResult();
 }
 
-int GameLogic::LevelReward() const { return gameLevel->IsBoss() ? incomeBoss : incomeLevel; }
+int GameLogic::LevelReward() const {
+    if (megaFightManager->isActive) return megaFightManager->GetReward();
+    return gameLevel->IsBoss() ? incomeBoss : incomeLevel;
+}
 
-void GameLogic::ShowResult() const { UIManager::ins->endLevelPanel->ActivePanel(LevelTitle(), isDoneTask); }
+void GameLogic::ShowResult() const {
+    UIManager::ins->currencyMoneyUI->SetAddValue(LevelReward());
+    UIManager::ins->endLevelPanel->ActivePanel(LevelTitle(), isDoneTask);
+}
+
+void GameLogic::RecordResult() const {
+    if (megaFightManager->isActive) megaFightManager->EndLevel(isDoneTask);
+    if (isDoneTask && gameLevel->isTutorial && tutorialManager->IsActiveTutorial()) tutorialManager->Done();
+}
 
 void GameLogic::LingerOn(Node* target) const {
     TimeManager::ins->SetSlowMo(kEndTimeScale);
@@ -108,6 +128,8 @@ void GameLogic::EndGameAction() {
         UIManager::ins->EndLevelFailed();
     }
 }
+
+void GameLogic::EndGamePopUpTAS() { superModeManager->ActiveTAS(); }
 
 void GameLogic::ShowRateUs(std::function<void()> callback) {
     const Node* popup = IsRatingDue() ? GetResource(rateUsPath) : nullptr;
@@ -133,21 +155,34 @@ bool GameLogic::IsRatingDue() const {
 void GameLogic::NextGameEvent() {
     if (isGame) return;
     if (isDoneTask) Level(LevelAfterWin());
+    LeaveFinishedSpecialLevel();
     GenerationLevel();
+    tutorialManager->ActiveTimerHintControl();
     UIManager::ins->transition->PlayOut();
 }
 
 int GameLogic::LevelAfterWin() const {
-    const bool staysOnNumber = gameLevel->isTutorial || Level() == std::numeric_limits<int>::max();
+    const bool staysOnNumber = IsSideLevel() || Level() == std::numeric_limits<int>::max();
     return staysOnNumber ? Level() : Level() + 1;
 }
 
+void GameLogic::LeaveFinishedSpecialLevel() const {
+    if (megaFightManager->isEnd && !superModeManager->IsActiveTAS) megaFightManager->Deactive();
+}
+
+void GameLogic::TrackSpecialLevel(std::string_view eventPrefix) const {
+    QuillSDK::TrackCustomEvent(Concat(eventPrefix, FormatPadded(megaFightManager->Level(), kLevelDigits)),
+                               Quillo::AnalyticsProvider::EventService);
+}
+
 void GameLogic::TrackLevelStart() const {
+    if (megaFightManager->isActive) return TrackSpecialLevel("mega_fight_start_");
     QuillSDK::TrackLevelEvents(LevelStatus::start, Level());
     QuillSDK::SendLevelDataStartEvent(FormatPadded(Level(), kLevelDigits));
 }
 
 void GameLogic::TrackLevelEnd() const {
+    if (megaFightManager->isActive) return TrackSpecialLevel(isDoneTask ? "mega_fight_complete_" : "mega_fight_fail_");
     const LevelStatus status = isDoneTask ? LevelStatus::complete : LevelStatus::fail;
     QuillSDK::TrackLevelEvents(status, Level());
     QuillSDK::SendLevelDataCompleteEvent(status, FormatPadded(Level(), kLevelDigits),

@@ -9,9 +9,13 @@
 #include "game/main/game_logic.h"
 #include "game/missions/level_mission.h"
 #include "game/scene/game_scene_changer.h"
+#include "game/modes/special_level_manager.h"
+#include "game/modes/super_mode_manager.h"
 #include "services/adverts/rewarded_offer.h"
 #include "ui/hud/character_parameter_ui.h"
 #include "ui/hud/ui_target_manager.h"
+#include "ui/popups/pop_up_panel.h"
+#include "ui/rewards/add_currency_unit_ui.h"
 #include "ui/screens/end_level_header.h"
 #include "ui/screens/header_panel.h"
 #include "ui/screens/transition_ui.h"
@@ -19,13 +23,18 @@
 #include "ui/shop/shop_manager.h"
 
 namespace vf {
+namespace {
+
+bool IsInSpecialLevel() { return GameLogic::ins && GameLogic::ins->megaFightManager->isActive; }
+
+}  // namespace
 
 VF_DESCRIBE(UIManager) {
     VF_FIELDS(money, adsIcon, enemyIcon, levelPanel, endLevelPanel, transition, playerParameterUI, levelMission,
               targetManager, mainMenuGo, gameGo, endGameGo, onEndAction, superModeButtonRt, superModeButtonMenuPosition,
               superModeButtonGamePosition, reviveEventName, ohhnooGo, buttonTryAgainGo, buttonTryAgainTextUI,
               buttonTryAgainRVGo, lockActionGo);
-    VF_FIELDS(setting);
+    VF_FIELDS(setting, currencyMoneyUI, popUpPanel);
     VF_OPERATIONS(MainMenu, Game, EndLevelFailed, EndLevelCompleted, SetSuperModeButtonPosition, ActiveReviveButton,
                   ClickButtonTryAgain, TryAgainEvent, ClickReviveRVButton, ReviveEvent, Haptic);
 }
@@ -48,7 +57,7 @@ void UIManager::Game() {
 void UIManager::EndLevelFailed() {
     ActiveReviveButton(true);
     Show(Screen::End);
-    buttonTryAgainTextUI->text = "Try Again";
+    buttonTryAgainTextUI->text = IsInSpecialLevel() ? "Next" : "Try Again";
 }
 
 void UIManager::EndLevelCompleted() {
@@ -61,13 +70,19 @@ void UIManager::Show(Screen screen) {
     mainMenuGo->SetActive(screen == Screen::Menu);
     gameGo->SetActive(screen == Screen::Fight);
     endGameGo->SetActive(screen == Screen::End);
-    if (GameLogic::ins) GameLogic::ins->trainingGameScene->isActiveButton(screen == Screen::Menu);
     money->ActivePanel(true);
     setting->IsActiveButton(screen == Screen::Menu);
     levelPanel->ActivePanel(screen != Screen::End);
     levelPanel->GamePanel(screen == Screen::Fight);
     targetManager->IsActive(screen != Screen::End);
-    if (GameLogic::ins) GameLogic::ins->characterShopManager->isActiveButton(screen == Screen::Menu);
+    if (GameLogic::ins) ShowModeButtons(*GameLogic::ins, screen);
+}
+
+void UIManager::ShowModeButtons(const GameLogic& game, Screen screen) {
+    game.characterShopManager->isActiveButton(screen == Screen::Menu);
+    game.superModeManager->IsActiveButton(screen != Screen::End);
+    game.trainingGameScene->isActiveButton(screen == Screen::Menu && !game.megaFightManager->isActive);
+    game.megaFightManager->isActiveButton(screen == Screen::Menu);
 }
 
 void UIManager::SetSuperModeButtonPosition(Vec2 position) {
@@ -98,7 +113,7 @@ void UIManager::ClickReviveRVButton() {
 
 void UIManager::ReviveEvent(bool isRewarded) {
     if (isRewarded) return GameLogic::ins->Continue();
-    buttonTryAgainGo->SetActive(true);
+    buttonTryAgainGo->SetActive(!IsInSpecialLevel());
     ohhnooGo->SetActive(true);
 }
 

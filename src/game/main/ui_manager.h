@@ -4,12 +4,15 @@
 
 namespace vf {
 
+class AddCurrencyUnitUI;
 class CharacterParameterUI;
 class Currency;
 class EndLevelHeader;
+class GameLogic;
 class HeaderPanel;
 class Label;
 class LevelMission;
+class PopUpPanel;
 class Setting;
 class Texture;
 class TransitionUI;
@@ -27,6 +30,8 @@ public:
     Ref<Texture> adsIcon;    ///< Marks a price that is paid by watching a video.
     Ref<Texture> enemyIcon;  ///< On the mission panel's counter.
     Ref<Setting> setting;
+    Ref<AddCurrencyUnitUI> currencyMoneyUI;  ///< The reward of a won level.
+    Ref<PopUpPanel> popUpPanel;
     Ref<HeaderPanel> levelPanel;
     Ref<EndLevelHeader> endLevelPanel;
     Ref<TransitionUI> transition;
@@ -69,6 +74,7 @@ private:
     enum class Screen { Menu, Fight, End };
 
     void Show(Screen screen);
+    static void ShowModeButtons(const GameLogic& game, Screen screen);
 };
 
 }  // namespace vf

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "game/main/game_logic.h"
 #include "game/scene/game_scene_changer.h"
+#include "game/modes/special_level_manager.h"
 #include "services/adverts/ads_afk.h"
 #include "services/adverts/ads_manager.h"
 #include "services/outside_services.h"
@@ -37,6 +38,7 @@ void RefreshOffers(const GameLogic& game) {
     Log(RemoteConfigValues::Get().RV_upgrades_show_after_level_x);
     if (game.trainingGameScene) game.trainingGameScene->ButtonRefreshInfo();
     if (game.characterUpgradeParameterManager) game.characterUpgradeParameterManager->RefreshCreatedData();
+    if (game.megaFightManager) game.megaFightManager->ButtonRefreshInfo();
 }
 
 void ApplyRemoteValues() {
