@@ -68,6 +68,13 @@ TEST_F(MenuRoad, ASkinIsUnlockedByReachingItsLevel) {
     ExpectWornAfterRestart("SkinFrost");
 }
 
+TEST_F(MenuRoad, ASkinIsUnlockedByWinningFights) {
+    campaign.PlayThrough(5);
+    TapAndWait("SkinsTab");
+    TapAndWait("SkinDisco");
+    ExpectWornAfterRestart("SkinDisco");
+}
+
 TEST_F(MenuRoad, ASkinIsUnlockedByAVideoThatIsWatchedToItsEnd) {
     TapAndWait("SkinsTab");
     TapAndWait("GroupLegends");
@@ -93,6 +100,29 @@ TEST_F(MenuRoad, SkinsAreWonInTheLotteryForMoneyOrForAVideo) {
     TapAndWait(bought);
     ExpectWornAfterRestart(bought);
     EXPECT_EQ(Wallet().Value(), 7);
+}
+
+TEST_F(MenuRoad, WinningsBuyPowerAndTheWalletKeepsTheDifference) {
+    const float muscleAtFirst = Hero().Muscle();
+    double expected = Wallet().Value();
+    while (Hero().powerPD->Level() < 5) {
+        if (PowerCard().IsBuy()) {
+            expected -= PowerCard().Price();
+            TapAndWait("Power/Upgrade", 2);
+        } else {
+            const int reward = GameLogic::ins->LevelReward();
+            ASSERT_TRUE(campaign.PlayAttempt().isWon);
+            expected += reward;
+            game.Run(2);
+        }
+        ASSERT_EQ(Wallet().Value(), expected);
+    }
+    const float muscle = Hero().Muscle();
+    EXPECT_GT(muscle, muscleAtFirst + 0.15f);
+
+    Restart();
+    EXPECT_EQ(Wallet().Value(), expected);
+    EXPECT_FLOAT_EQ(Hero().Muscle(), muscle);
 }
 
 TEST_F(MenuRoad, AVideoBuysALevelThatTheWalletCannot) {
