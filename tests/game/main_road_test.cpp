@@ -17,6 +17,8 @@ namespace {
 
 class MainRoad : public testing::Test {
 protected:
+    MainRoad() { campaign.SkipToLevel(1); }
+
     void StandStillUntilBeaten() {
         game.Await(
             "the loss", [] { return !GameLogic::ins->isGame; }, 240);
@@ -58,6 +60,7 @@ TEST_F(MainRoad, AVideoRevivesThePlayerAndTheWinIsReportedAsContinued) {
     campaign.pilot.StartFight();
     StandStillUntilBeaten();
     const Ref<Level> level = GameLogic::ins->gameLevel;
+    game.Tap("Skip");
     game.Tap("Revive");
     game.Await("the revive", [] { return GameLogic::ins->isGame; });
     EXPECT_EQ(GameLogic::ins->gameLevel, level);

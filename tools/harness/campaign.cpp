@@ -61,7 +61,7 @@ std::vector<std::string_view> Campaign::Answers() const {
         answers.insert(answers.end(), {"Accept", "Unlock"});
         if (GameLogic::ins && GameLogic::ins->Level() % kLevelsPerMultiplier == 0) answers.push_back("Multiply");
     }
-    answers.insert(answers.end(), {"Skip", "Later", "NoThanks", "TryAgain"});
+    answers.insert(answers.end(), {"Skip", "Later", "NoThanks", "TryAgain", "CloseSettings", "Back"});
     return answers;
 }
 
