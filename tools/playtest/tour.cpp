@@ -16,10 +16,13 @@ struct PlannedStop {
 };
 
 constexpr PlannedStop kStops[] = {
-    {"fight", TourFirstFight},     {"menu", TourMenu},       {"debug", TourDebugTools, true}, {"places", TourPlaces},
-    {"arenas", TourTrainingScene}, {"weapons", TourWeapons},
-    {"rivals", TourRivals}, {"bosses", TourBosses},          {"grunts", TourGrunts},
-    {"tutorials", TourTutorials}, {"rewards", TourRewards}, {"modes", TourModes},
+    {"fight", TourFirstFight},       {"menu", TourMenu},
+    {"debug", TourDebugTools, true}, {"places", TourPlaces},
+    {"arenas", TourTrainingScene},   {"weapons", TourWeapons},
+    {"rivals", TourRivals},          {"bosses", TourBosses},
+    {"grunts", TourGrunts},          {"tutorials", TourTutorials},
+    {"rewards", TourRewards},        {"modes", TourModes},
+    {"areas", TourTrainingAreas},
 };
 
 }  // namespace

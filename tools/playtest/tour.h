@@ -31,6 +31,7 @@ void TourModes(Stop& stop);
 void TourMenu(Stop& stop);
 void TourDebugTools(Stop& stop);
 void TourPlaces(Stop& stop);
+void TourTrainingAreas(Stop& stop);
 void TourTrainingScene(Stop& stop);
 void TourRivals(Stop& stop);
 void TourWeapons(Stop& stop);

@@ -78,6 +78,8 @@ void Character2::Destroy() {
     if (isCelebrating_) PlayParameterEffectEndAction();
     DeInitializeParameters();
     Fighter::Destroy();
+    // Until the end of the frame it could still step on the next level's pads, and would never step off.
+    node().SetActive(false);
 }
 
 void Character2::Destroyed() {

@@ -151,7 +151,13 @@ bool Currency::SettleShows() {
     if (std::exchange(runningShows_, 0) == 0) return false;
     StopAllRoutines();
     HideCoins();
-    Value(Value() + std::exchange(inFlight_, 0));
+    const double total = Value() + std::exchange(inFlight_, 0);
+    // When the scene ends, the wallet's listeners have lost half of what they rely on.
+    if (node().IsDoomed()) {
+        parameter->SetSave(total);
+    } else {
+        Value(total);
+    }
     return true;
 }
 

@@ -54,7 +54,7 @@ void ChoiseOfDesire::Initialize(Currency* payment, Currency* reward, std::functi
         if (onPaid && !isAwake_) onPaid();
         Active();
     });
-    currencyAdd = reward;
+    currencyAdd = Payee(reward);
     Log("ChoiseOfDesire INITIALIZED");
 }
 
@@ -107,10 +107,10 @@ void ChoiseOfDesire::Choose(Wish wish) {
 
 void ChoiseOfDesire::AddMoney() {
     owedWish_ = Wish::None;
-    currencyAdd->SetEndAddValueHandler([shrine = Ref<ChoiseOfDesire>(this)] {
+    currencyAdd.Wallet()->SetEndAddValueHandler([shrine = Ref<ChoiseOfDesire>(this)] {
         if (shrine) shrine->LockActions(false);
     });
-    currencyAdd->AddValueAnim(addMoney);
+    currencyAdd.Wallet()->AddValueAnim(addMoney);
 }
 
 void ChoiseOfDesire::AddLevelUpgrade() {
@@ -160,8 +160,8 @@ void ChoiseOfDesire::SwitchedOff() {
 
 void ChoiseOfDesire::GrantOwedWish() {
     const Wish wish = std::exchange(owedWish_, Wish::None);
-    if (wish == Wish::Money && currencyAdd) {
-        currencyAdd->AddValue(addMoney);
+    if (wish == Wish::Money) {
+        currencyAdd.Pay(addMoney);
     } else if (wish == Wish::Levels) {
         upgradeParameter->GetSave();
         upgradeParameter->Level(upgradeParameter->Level() + addLevelUpgrade);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/training/pickups/payee.h"
 
 namespace vf {
 
@@ -45,7 +46,6 @@ public:
     Ref<PopUpFullScreen> currentPopUP;
 
     float addMoney = 0;
-    Ref<Currency> currencyAdd;  ///< Given by Initialize.
     Ref<IdleParameterData> upgradeParameter;
     int addLevelUpgrade = 1;
     Ref<UpdateParameterIPD> updateParameter;  ///< Template of the stat's card.
@@ -94,6 +94,7 @@ private:
     void Wear(Material* material);
     Routine LightAnim();
 
+    Payee currencyAdd;
     bool isAwake_ = false;
     bool holdsLock_ = false;
     Wish owedWish_ = Wish::None;

@@ -3,9 +3,7 @@
 #include "combat/spawning.h"
 #include "core/camera/camera_manager.h"
 #include "core/context/core_game_logic.h"
-#include "core/parameters/parameter.h"
 #include "core/relays/trigger_action.h"
-#include "core/save/save_system.h"
 #include "core/sound/sound_ui_pattern.h"
 #include "core/text/convert_format.h"
 #include "core/wallet/currency.h"
@@ -41,9 +39,8 @@ void Currency3DUnit::Initialize(Vec3 position, int amount, Currency* currency, c
     node().Position(position);
     fullScale_ = node().LocalScale();
     amount_ = amount;
-    currency_ = currency;
+    payee_ = Payee(currency);
     target_ = target;
-    storedId_ = currency ? currency->parameter->id : "";
     spriteId_ = currency ? currency->spriteId : spriteId;
     Wear(currency ? currency->currency3DGo.get() : look);
     if (onCredited) OnGetCoinHandler.Add(std::move(onCredited));
@@ -58,10 +55,10 @@ void Currency3DUnit::Wear(const Node* look) {
 
 void Currency3DUnit::GetCoin() {
     if (std::exchange(isTouched_, true)) return;
-    SoundUIPattern::Play(currency_ ? currency_->moneyInAc : getCoinAc);
+    SoundUIPattern::Play(payee_.Wallet() ? payee_.Wallet()->moneyInAc : getCoinAc);
     Haptics::Play(HapticPreset::Light);
     CallOutAmount();
-    if (isAnim && (target_ || currency_)) {
+    if (isAnim && (target_ || payee_.Wallet())) {
         StartRoutine(Fly());
     } else {
         GetCoinAction();
@@ -83,16 +80,16 @@ Routine Currency3DUnit::Fly() {
         elapsed += Time::Delta();
         const float fraction = elapsed / timeGetCoinAnim;
         node().Position(CoinFlightPoint(start, FlightEnd(), offsetMoveCurve, fraction));
-        if (isAddToUI && currency_) node().LocalScale(fullScale_ * Lerp(1, kScaleAtWallet, fraction));
+        if (isAddToUI && payee_.Wallet()) node().LocalScale(fullScale_ * Lerp(1, kScaleAtWallet, fraction));
         co_await NextFrame{};
     }
     GetCoinAction();
 }
 
 Vec3 Currency3DUnit::FlightEnd() const {
-    if (!isAddToUI || !currency_) return target_ ? target_->Position() : node().Position();
+    if (!isAddToUI || !payee_.Wallet()) return target_ ? target_->Position() : node().Position();
     const Vec3 eye = camera()->GetView().position;
-    const Vec3 behindIcon = camera()->ScreenToWorldPoint({Vec2(currency_->pos2->Position()), 1});
+    const Vec3 behindIcon = camera()->ScreenToWorldPoint({Vec2(payee_.Wallet()->pos2->Position()), 1});
     return eye + Normalized(behindIcon - eye) * Distance(node().Position(), eye);
 }
 
@@ -111,11 +108,7 @@ void Currency3DUnit::SettleFlight() {
 }
 
 void Currency3DUnit::Credit() {
-    if (currency_ && !currency_->node().IsDoomed()) {
-        currency_->AddValue(amount_);
-    } else if (!storedId_.empty()) {
-        SaveSystem::ins->StoreNumber(storedId_, SaveSystem::ins->GetOrAddNumber(storedId_, 0) + amount_);
-    }
+    payee_.Pay(amount_);
     OnGetCoinHandler.Invoke(amount_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/curve.h"
 #include "engine/scene/component.h"
+#include "game/training/pickups/payee.h"
 
 namespace vf {
 
@@ -46,7 +47,6 @@ public:
     /// Returns it to the pool.
     void Destroy();
 
-    double Amount() const { return amount_; }
     Camera* camera() const;
 
 private:
@@ -62,8 +62,7 @@ private:
     Vec3 FlightEnd() const;
     void Credit();
 
-    Ref<Currency> currency_;
-    std::string storedId_;  ///< Of the currency's amount, for when its wallet has gone with the scene.
+    Payee payee_;
     double amount_ = 0;
     int spriteId_ = 0;
     Ref<Node> target_;
