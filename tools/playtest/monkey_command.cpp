@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <map>
 
 #include "engine/scene/scene_loader.h"
 #include "game/main/game_logic.h"
