@@ -16,6 +16,7 @@ struct Options {
 
 // Each command throws a PlayFailure when the game lets it down, and otherwise returns the final state's hash.
 uint64_t RunCampaign(const Options& options);
+uint64_t RunTraining(const Options& options);
 uint64_t RunMonkey(const Options& options);
 uint64_t RunTour(const Options& options);
 

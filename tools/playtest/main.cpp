@@ -41,6 +41,10 @@ int Run(int argc, char** argv) {
     monkey.add_option("--minutes", options.minutes, "Game minutes to keep at it")->check(CLI::PositiveNumber);
     monkey.add_option("--from", options.firstLevel, "Skip to this level first")->check(CLI::PositiveNumber);
 
+    CLI::App& training = addCommand("training", "Unlock training, follow its guide and play its levels", RunTraining);
+    training.add_option("--levels", options.levels, "The last training level to win")->check(CLI::PositiveNumber);
+    training.add_flag("--no-adverts{false}", options.habits.watchesAdverts, "Decline every rewarded video");
+
     CLI::App& tour = addCommand("tour", "Save a picture of every screen, popup, weapon and place", RunTour);
     tour.get_option("--shots")->required();
     tour.add_option("--only", options.only, "Make just this stop");
