@@ -3,7 +3,6 @@
 #include "combat/fighters/training_player.h"
 #include "enemies/training/enemy_spawner.h"
 #include "game/main/game_logic.h"
-#include "core/context/game_scene_manager.h" //TMP
 #include "game/scene/game_scene_changer.h"
 #include "game/training/areas/buy_interactive_area_item.h"
 #include "game/training/areas/choise_of_desire.h"
@@ -18,6 +17,7 @@ namespace vf {
 namespace {
 
 constexpr double kLongestLevel = 600;
+constexpr double kLongestFetch = 30;
 constexpr int kMostLossesInARow = 5;
 /// The share of its health at which it runs for the recovery pad.
 constexpr float kLowHealth = 0.35f;
@@ -36,8 +36,8 @@ float Health() { return Logic().gamePlayer->Live() / Logic().gamePlayer->MaxLive
 
 void TrainingCourse::Enter(Campaign& campaign) {
     campaign.ReachFight();
-    campaign.PlayThrough(3); //TMP
-    GameSceneManager::OpenScene(1, 3); //TMP
+    campaign.PlayThrough(GameLogic::ins->trainingGameScene->UnlockLevel() - 1);
+    game_.Tap("SideButtons/Training");
     game_.Await("the training scene", [] { return TrainingGameLogic::ins && Logic().gamePlayer; });
 }
 
@@ -120,7 +120,9 @@ void TrainingCourse::Invest() {
     const auto* exchanger = CurrentLevel().node().GetInChildren<CurrencyExchanger>();
     if (exchanger && Logic().Level() % kLevelsPerExchange == 0) {
         PayAt(exchanger->interactiveArea->node());
-        while (pilot.FetchCoin()) continue;
+        for (const double deadline = Time::RealNow() + kLongestFetch; pilot.FetchCoin();) {
+            if (Time::RealNow() > deadline) game_.Fail("the exchanger's gems cannot be picked up");
+        }
     } else if (const ChoiseOfDesire* shrine = CurrentLevel().choiceOfDesireBIAI) {
         PayAt(shrine->buyInteractive->interactiveArea->node());
     }

@@ -22,8 +22,8 @@ constexpr float kSecondsOnPad = 1;
 constexpr double kLongestWalk = 30;
 /// It lets go this share of its attack's reach from an enemy.
 constexpr float kFightingDistance = 0.85f;
-/// Metres from which a coin flies to the fighter, with some to spare.
-constexpr float kCoinReach = 1.5f;
+/// Metres. Most coins fly to the fighter from farther off, but the exchanger's must be walked into.
+constexpr float kCoinReach = 0.4f;
 constexpr int kMostScrolls = 8;
 
 TrainingPlayer& Hero() { return *TrainingGameLogic::ins->gamePlayer; }
