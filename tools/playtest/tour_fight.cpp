@@ -54,11 +54,13 @@ void TourFirstFight(Stop& stop) {
 }
 
 void TourPlaces(Stop& stop) {
-    for (const int level : {1, 5}) {
+    constexpr std::pair<const char*, int> places[] = {{"meadow", 4}, {"canyon", 6}, {"frost", 15},
+                                                      {"city", 17},  {"space", 23}, {"volcano", 30}};
+    for (const auto& [place, level] : places) {
         stop.campaign.SkipToLevel(level);
-        stop.game.Shot(Concat("level_", FormatPadded(level, 2), "_menu"));
-        const auto isUnderAttack = [] { return GameLogic::ins->isGame && ThePlayer().EnergyFraction() > 0.5f; };
-        ShootInFight(stop, Concat("level_", FormatPadded(level, 2), "_fight"), 1, isUnderAttack);
+        stop.game.Shot(Concat("place_", place, "_menu"));
+        const auto isAiming = [] { return GameLogic::ins->isGame && ThePlayer().EnergyFraction() > 0.3f; };
+        ShootInFight(stop, Concat("place_", place, "_fight"), 45, isAiming);
     }
 }
 
