@@ -5,18 +5,15 @@
 #include "engine/canvas/label.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/data/describe.h"
-#include "engine/render/texture.h"
 #include "game/main/game_logic.h"
 #include "game/missions/level_mission.h"
-#include "game/scene/game_scene_changer.h"
 #include "game/modes/special_level_manager.h"
 #include "game/modes/super_mode_manager.h"
+#include "game/scene/game_scene_changer.h"
 #include "services/adverts/rewarded_offer.h"
-#include "ui/hud/character_parameter_ui.h"
 #include "ui/hud/ui_target_manager.h"
 #include "ui/popups/pop_up_panel.h"
 #include "ui/rewards/add_currency_unit_ui.h"
-#include "ui/screens/end_level_header.h"
 #include "ui/screens/header_panel.h"
 #include "ui/screens/transition_ui.h"
 #include "ui/settings/setting.h"
@@ -30,17 +27,15 @@ bool IsInSpecialLevel() { return GameLogic::ins && GameLogic::ins->megaFightMana
 }  // namespace
 
 VF_DESCRIBE(UIManager) {
-    VF_FIELDS(money, adsIcon, enemyIcon, levelPanel, endLevelPanel, transition, playerParameterUI, levelMission,
-              targetManager, mainMenuGo, gameGo, endGameGo, onEndAction, superModeButtonRt, superModeButtonMenuPosition,
-              superModeButtonGamePosition, reviveEventName, ohhnooGo, buttonTryAgainGo, buttonTryAgainTextUI,
-              buttonTryAgainRVGo, lockActionGo);
-    VF_FIELDS(setting, currencyMoneyUI, popUpPanel);
+    VF_FIELDS(money, setting, currencyMoneyUI, popUpPanel, levelMission, targetManager);
+    VF_FIELDS(superModeButtonRt, superModeButtonMenuPosition, superModeButtonGamePosition);
+    VF_FIELDS(reviveEventName, ohhnooGo, buttonTryAgainGo, buttonTryAgainTextUI, buttonTryAgainRVGo);
     VF_OPERATIONS(MainMenu, Game, EndLevelFailed, EndLevelCompleted, SetSuperModeButtonPosition, ActiveReviveButton,
-                  ClickButtonTryAgain, TryAgainEvent, ClickReviveRVButton, ReviveEvent, Haptic);
+                  ClickButtonTryAgain, TryAgainEvent, ClickReviveRVButton, ReviveEvent);
 }
 
 void UIManager::Created() {
-    CoreUIManager::Created();
+    SceneUIManager::Created();
     ins = this;
 }
 
@@ -67,12 +62,9 @@ void UIManager::EndLevelCompleted() {
 }
 
 void UIManager::Show(Screen screen) {
-    mainMenuGo->SetActive(screen == Screen::Menu);
-    gameGo->SetActive(screen == Screen::Fight);
-    endGameGo->SetActive(screen == Screen::End);
+    SwitchTo(screen);
     money->ActivePanel(true);
     setting->IsActiveButton(screen == Screen::Menu);
-    levelPanel->ActivePanel(screen != Screen::End);
     levelPanel->GamePanel(screen == Screen::Fight);
     targetManager->IsActive(screen != Screen::End);
     if (GameLogic::ins) ShowModeButtons(*GameLogic::ins, screen);
@@ -115,12 +107,6 @@ void UIManager::ReviveEvent(bool isRewarded) {
     if (isRewarded) return GameLogic::ins->Continue();
     buttonTryAgainGo->SetActive(!IsInSpecialLevel());
     ohhnooGo->SetActive(true);
-}
-
-void UIManager::Haptic(const std::string& name) {
-    const auto presets = EnumEntries(HapticPreset{});
-    const auto named = std::ranges::find_if(presets, [&](const EnumEntry& entry) { return entry.name == name; });
-    Haptics::Play(named != presets.end() ? static_cast<HapticPreset>(named->value) : HapticPreset::Light);
 }
 
 }  // namespace vf
