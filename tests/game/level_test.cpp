@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+
 #include "combat/fighters/player.h"
 #include "combat/health/aim_marker.h"
 #include "combat/health/mob_parameter.h"
@@ -71,6 +73,48 @@ TEST(ShippedLevels, ExistMarkTheirBossesAndStartEveryoneInTheOpen) {
                 << start->Name();
         }
         world.Step();
+    }
+}
+
+/// A place that a limp body could slide into from the start, but that is far from anywhere the player fits.
+std::optional<Vec3> FindCrevice(Vec3 start) {
+    constexpr float kCell = 0.25f;
+    constexpr int kDeepestInCells = 12;
+    using Cell = std::pair<int, int>;
+    const auto placeOf = [start](Cell cell) { return start + Vec3{cell.first, cell.second, 0} * kCell; };
+    const LayerMask solid = LayerMask::Of({"Terrain", "Border"});
+
+    std::map<Cell, int> depths{{Cell{}, 0}};
+    const auto flood = [&](float radius, int step) -> std::optional<Vec3> {
+        std::deque<Cell> frontier;
+        for (const auto& reached : depths) frontier.push_back(reached.first);
+        for (; !frontier.empty(); frontier.pop_front()) {
+            const Cell cell = frontier.front();
+            if (depths[cell] > kDeepestInCells) return placeOf(cell);
+            for (const Cell& way : {Cell{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const Cell next{cell.first + way.first, cell.second + way.second};
+                if (depths.contains(next) || !Physics::OverlapSphere(placeOf(next), radius, solid).empty()) continue;
+                depths[next] = depths[cell] + step;
+                frontier.push_back(next);
+            }
+        }
+        return std::nullopt;
+    };
+    flood(0.8f, 0);
+    return flood(0.22f, 1);
+}
+
+TEST(ShippedLevels, HaveNoCreviceForAnEnemyToBeLostIn) {
+    TestWorld world;
+    GameLogic& logic = OpenMainScene(world);
+    for (const std::string& path : world->Assets().Files().List("levels")) {
+        const auto* original = path.find("/_") == std::string::npos ? world->Assets().Find<Level>(path) : nullptr;
+        if (!original) continue;
+        logic.gameLevel->Destroy();
+        logic.gameLevel = Instantiate(original);
+        world.Step();
+        const auto crevice = FindCrevice(logic.gameLevel->spawnPlayerT->TransformPoint(kUp));
+        EXPECT_FALSE(crevice) << path << " at " << ToText(*crevice);
     }
 }
 

@@ -32,7 +32,11 @@ void FightPilot::Fight() {
     const double deadline = Time::RealNow() + kLongestFight;
     do {
         TakeTurn();
-        if (Time::RealNow() > deadline) game_.Fail(Concat("the fight is not over after ", kLongestFight, " s"));
+        const MobParameter* enemy = NearestEnemy();
+        if (Time::RealNow() < deadline || !IsFighting()) continue;
+        if (!enemy) game_.Fail("the fight goes on without an enemy");
+        game_.Fail(Concat("after ", kLongestFight, " s the player at ", Position(), " has not beaten ",
+                          enemy->node().Name(), " at ", CentreOf(*enemy)));
     } while (IsFighting());
     game_.Lift();
 }
