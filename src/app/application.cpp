@@ -88,6 +88,7 @@ void Application::Frame(float realSeconds) {
     world_.Step(realSeconds);
     world_.Get<Graphics>().Draw();
     context_.Present();
+    if (Time::Frame() == 1) Log("First frame shown");
 }
 
 }  // namespace vf

@@ -11,7 +11,7 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.aggregate_name != "median") continue;
+            if (run.repetitions > 1 && run.aggregate_name != "median") continue;
             std::printf("%s %.3f\n", run.run_name.function_name.c_str(), run.GetAdjustedRealTime());
             for (const auto& [name, counter] : run.counters) std::printf("%s %.3f\n", name.c_str(), counter.value);
         }

@@ -1,0 +1,88 @@
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "bench/drawn_game.h"
+#include "bench/figure.h"
+#include "game/levels/level.h"
+#include "game/main/game_logic.h"
+
+namespace vf {
+namespace {
+
+constexpr int kLevels = 30;
+/// Drawing every frame of two campaigns would take ten minutes, and would show nothing that these frames do not.
+constexpr uint64_t kFramesPerDraw = 60;
+
+double PeakMemoryMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != "VmHWM:") continue;
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+/// Plays the campaign twice. Times the frames in which the next level and its menu are built.
+void TwoCampaigns(benchmark::State& state) {
+    std::ofstream("/proc/self/clear_refs") << "5";  // Forgets the peak of earlier figures.
+    DrawnGame drawn;
+    drawn.Load();
+
+    double slowestBuild = 0;
+    double slowestFirstDraw = 0;
+    double slowestFightDraw = 0;
+    Ref<Level> level = GameLogic::ins->gameLevel;
+    Stopwatch watch;
+    drawn.game.afterFrame = [&] {
+        const double step = watch.Lap();
+        if (level != GameLogic::ins->gameLevel) {
+            level = GameLogic::ins->gameLevel;
+            slowestBuild = std::max(slowestBuild, step);
+            slowestFirstDraw = std::max(slowestFirstDraw, drawn.Draw());
+        } else if (Time::Frame() % kFramesPerDraw == 0) {
+            const double draw = drawn.Draw();
+            if (GameLogic::ins->isGame) slowestFightDraw = std::max(slowestFightDraw, draw);
+        }
+        watch.Lap();
+    };
+    while (state.KeepRunning()) {
+        drawn.campaign.PlayThrough(kLevels);
+        state.counters["peak_rss_mb"] = PeakMemoryMegabytes();
+        drawn.campaign.PlayThrough(2 * kLevels);
+        state.counters["peak_rss_second_cycle_mb"] = PeakMemoryMegabytes();
+        state.counters["level_first_draw_ms"] = slowestFirstDraw;
+        state.counters["slowest_fight_draw_ms"] = slowestFightDraw;
+        state.SetIterationTime(slowestBuild / 1000);
+    }
+}
+BENCHMARK(TwoCampaigns)->Name("level_build_ms")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+/// Starts the real program, which lies beside this one, and waits for it to report its first frame.
+double Start(benchmark::UserCounters& /*counters*/) {
+    const TempFolder playerFiles;
+    setenv("GAME", (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "voltfist").c_str(), 1);
+    setenv("GAME_FILES", playerFiles.Path().c_str(), 1);
+    Stopwatch watch;
+    const std::unique_ptr<FILE, int (*)(FILE*)> game(
+        popen(
+            R"(echo $$; SDL_VIDEODRIVER=offscreen exec "$GAME" --verbose --size 540x960 --data-dir "$GAME_FILES" 2>&1)",
+            "r"),
+        pclose);
+
+    std::array<char, 512> line{};
+    const auto readLine = [&] { return game && std::fgets(line.data(), line.size(), game.get()) != nullptr; };
+    const pid_t process = readLine() ? std::stoi(line.data()) : 0;
+    while (readLine()) {
+        if (std::string_view(line.data()).find("First frame shown") == std::string_view::npos) continue;
+        const double milliseconds = watch.Lap();
+        kill(process, SIGKILL);
+        return milliseconds;
+    }
+    throw std::runtime_error("the game ended before its first frame");
+}
+VF_MEASURED_FIGURE(Start, "start_ms");
+
+}  // namespace
+}  // namespace vf
