@@ -7,9 +7,7 @@ TEST(GameData, EveryFileLoads) {
     const TestWorld world;
     for (const std::string& path : world->Assets().Files().List("")) {
         try {
-            // A fragment is whole only inside the files that extend it.
-            const bool isFragment = Split(path, '/').back().starts_with('_');
-            if (isFragment) {
+            if (IsFragment(path)) {
                 world->Assets().Files().Find(path);
             } else {
                 world->Assets().Load(path);

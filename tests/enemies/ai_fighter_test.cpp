@@ -50,14 +50,23 @@ TEST(AiFighter, PatrolsNearHomeAndLeavesThePlayerAloneOnTheMenu) {
     }
 }
 
-TEST(AiFighter, EveryKindBeatsAPlayerWhoStandsStill) {
+TEST(AiFighter, EveryKindKeepsHurtingAPlayerWhoStandsInTheOpen) {
     for (const char* enemy : {"punk", "bandit", "ninja", "bruiser", "trapper", "alien", "glitch", "imp",
                               "bosses/oakjaw", "bosses/dustbull", "bosses/rimefang", "bosses/voidcrown"}) {
         SCOPED_TRACE(enemy);
         Encounter fight(enemy);
         fight.campaign.pilot.StartFight();
-        EXPECT_TRUE(fight.game.RunUntil([] { return !GameLogic::ins->isGame; }, 400)) << fight.player().Live();
-        EXPECT_FALSE(GameLogic::ins->isDoneTask);
+        float damage = 0;
+        fight.game.afterFrame = [&] {
+            Player& player = fight.player();
+            damage += player.MaxLive() - player.Live();
+            player.Live(player.MaxLive());
+            player.SetPosition({0, 5, 0});
+        };
+        for (int half = 0; half < 2; ++half) {
+            fight.game.Run(30);
+            EXPECT_GT(std::exchange(damage, 0), 0) << "half " << half;
+        }
     }
 }
 

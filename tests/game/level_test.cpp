@@ -108,7 +108,7 @@ TEST(ShippedLevels, HaveNoCreviceForAnEnemyToBeLostIn) {
     TestWorld world;
     GameLogic& logic = OpenMainScene(world);
     for (const std::string& path : world->Assets().Files().List("levels")) {
-        const auto* original = path.find("/_") == std::string::npos ? world->Assets().Find<Level>(path) : nullptr;
+        const auto* original = IsFragment(path) ? nullptr : world->Assets().Find<Level>(path);
         if (!original) continue;
         logic.gameLevel->Destroy();
         logic.gameLevel = Instantiate(original);

@@ -32,7 +32,7 @@ TEST_F(Screens, EachStateShowsItsOwnRootAndOnlyTheEndScreensStopTouches) {
                           {&UIManager::MainMenu, ui.mainMenuGo},
                           {&UIManager::EndLevelCompleted, ui.endGameGo}};
     for (const Case& c : cases) {
-        (ui.*c.show)();
+        std::invoke(c.show, ui);
         world.Run(0.5f);
         for (const Node* root : {ui.mainMenuGo, ui.gameGo, ui.endGameGo}) EXPECT_EQ(root->IsActive(), root == c.root);
         EXPECT_EQ(ui.levelPanel->ActivePanel(), c.root != ui.endGameGo);

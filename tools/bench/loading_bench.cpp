@@ -5,6 +5,7 @@
 
 #include "bench/drawn_game.h"
 #include "bench/figure.h"
+#include "engine/render/graphics.h"
 #include "game/levels/level.h"
 #include "game/main/game_logic.h"
 
@@ -33,6 +34,8 @@ void TwoCampaigns(benchmark::State& state) {
     double slowestBuild = 0;
     double slowestFirstDraw = 0;
     double slowestFightDraw = 0;
+    int unpreparedFrames = 0;  // In a fight, with a mesh or a shader still to be made.
+    const Graphics& graphics = drawn.game.world().Get<Graphics>();
     Ref<Level> level = GameLogic::ins->gameLevel;
     Stopwatch watch;
     drawn.game.afterFrame = [&] {
@@ -42,8 +45,12 @@ void TwoCampaigns(benchmark::State& state) {
             slowestBuild = std::max(slowestBuild, step);
             slowestFirstDraw = std::max(slowestFirstDraw, drawn.Draw());
         } else if (Time::Frame() % kFramesPerDraw == 0) {
+            const size_t shaders = graphics.ShadersCompiled();
             const double draw = drawn.Draw();
-            if (GameLogic::ins->isGame) slowestFightDraw = std::max(slowestFightDraw, draw);
+            if (GameLogic::ins->isGame) {
+                slowestFightDraw = std::max(slowestFightDraw, draw);
+                unpreparedFrames += graphics.IsWarm() && graphics.ShadersCompiled() == shaders ? 0 : 1;
+            }
         }
         watch.Lap();
     };
@@ -54,6 +61,7 @@ void TwoCampaigns(benchmark::State& state) {
         state.counters["peak_rss_second_cycle_mb"] = PeakMemoryMegabytes();
         state.counters["level_first_draw_ms"] = slowestFirstDraw;
         state.counters["slowest_fight_draw_ms"] = slowestFightDraw;
+        state.counters["unprepared_fight_frames"] = unpreparedFrames;
         state.SetIterationTime(slowestBuild / 1000);
     }
 }

@@ -54,6 +54,8 @@ std::vector<std::string> Documents::List(const std::string& subfolder, const std
     return paths;
 }
 
+bool IsFragment(std::string_view path) { return Split(path, '/').back().starts_with('_'); }
+
 std::vector<Value> BasesOf(const Value& map) {
     const Value* bases = map.Find("extends");
     if (!bases) return {};

@@ -31,6 +31,9 @@ private:
     std::map<std::string, Value> parsed_;
 };
 
+/// A file whose name starts with "_" is whole only inside the files that extend it.
+bool IsFragment(std::string_view path);
+
 /// The paths named by a map's `extends`, which holds one or a list of them.
 std::vector<Value> BasesOf(const Value& map);
 

@@ -11,7 +11,7 @@
 namespace vf {
 namespace {
 
-constexpr float kFacePixels = 256;
+constexpr float kFacePixels = 192;
 /// Metres: about the radius of the ball that the renderer puts round a whole body.
 constexpr float kBodyRadius = 1.5f;
 
@@ -31,6 +31,7 @@ public:
     void AdjustBones(std::span<Mat4> bones, float morph) const override { figure->skeleton->Spread(bones, morph); }
 
 private:
+    bool IsOnlyDrawn() const override { return true; }
     MeshData Generate(int lod) const override { return figure->Build(part, lod); }
 };
 

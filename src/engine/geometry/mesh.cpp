@@ -32,6 +32,12 @@ int Mesh::LodFor(float pixels) const {
 
 const MeshData& Mesh::Data(int lod) const { return Generated(lod).data; }
 
+void Mesh::DropTriangles(int lod) const {
+    if (!IsOnlyDrawn()) return;
+    MeshData& data = levels_.at(lod).data;
+    data = {.bindPoses = data.bindPoses, .morphBindPoses = data.morphBindPoses};
+}
+
 const BoundingSphere& Mesh::Bounds() const { return Generated(LodCount() - 1).bounds; }
 
 const Mesh::Level& Mesh::Generated(int lod) const {
@@ -39,6 +45,10 @@ const Mesh::Level& Mesh::Generated(int lod) const {
     Level& level = levels_[lod];
     std::call_once(level.generated, [&] {
         level.data = Generate(lod);
+        level.data.vertices.shrink_to_fit();
+        level.data.indices.shrink_to_fit();
+        level.data.skin.shrink_to_fit();
+        level.data.morph.shrink_to_fit();
         level.bounds = BoundsOf(level.data);
     });
     return level;

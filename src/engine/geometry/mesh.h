@@ -27,8 +27,13 @@ public:
 
     /// Generates the level, or waits for the thread that is generating it. Safe from any thread.
     const MeshData& Data(int lod = 0) const;
+    /// Frees a level's triangles once the device has them, if nothing else reads them. The bind poses stay.
+    void DropTriangles(int lod) const;
     /// Of the coarsest level, in the mesh's own space.
     const BoundingSphere& Bounds() const;
+
+    /// Whether only renderers use it, and no collider, particle or other mesh.
+    virtual bool IsOnlyDrawn() const { return false; }
 
 protected:
     /// May run on a worker thread, so it must read nothing but the asset's own description.

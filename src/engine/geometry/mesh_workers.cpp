@@ -1,5 +1,7 @@
 #include "engine/geometry/mesh_workers.h"
 
+#include <utility>
+
 #include "engine/base/log.h"
 
 namespace vf {
@@ -27,6 +29,11 @@ bool MeshWorkers::IsIdle() const {
     return unfinished_ == 0;
 }
 
+std::vector<MeshWorkers::Job> MeshWorkers::TakeFinished() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(finished_, {});
+}
+
 void MeshWorkers::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
@@ -39,6 +46,7 @@ void MeshWorkers::Work(const std::stop_token& stop) {
             LogError("mesh ", job.mesh->Path(), ": ", error.what());
         }
         lock.lock();
+        finished_.push_back(job);
         --unfinished_;
     }
 }

@@ -28,6 +28,7 @@ public:
 
     /// Whether all the meshes that were loaded at the last Draw have been generated.
     bool IsWarm() const { return warmUp_.IsDone(); }
+    std::size_t ShadersCompiled() const { return shaders_.CompiledCount(); }
     std::size_t TrianglesDrawn() const { return context_.triangles; }
 
 private:

@@ -19,6 +19,7 @@ public:
 
     /// `features` are names to define, separated by spaces. Throws for a missing or faulty shader.
     const gl::Program& Get(std::string_view name, std::string_view features = {});
+    std::size_t CompiledCount() const { return programs_.size(); }
 
 private:
     std::string ReadWithIncludes(const std::string& file, std::set<std::string>& included) const;

@@ -4,7 +4,7 @@
 
 namespace vf {
 
-VF_DESCRIBE(ProjectSettings) { VF_FIELDS(productName, version, scenes, layers, tags); }
+VF_DESCRIBE(ProjectSettings) { VF_FIELDS(productName, version, scenes, layers, tags, preload); }
 
 void ProjectSettings::Load(const Value& source, Loader& loader) {
     Asset::Load(source, loader);

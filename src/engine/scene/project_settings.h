@@ -15,7 +15,9 @@ public:
     std::string version;
     std::vector<std::string> scenes;  ///< Paths by scene index; the game starts in the first.
     std::vector<std::string> layers;  ///< At most 32; the first is the default.
-    std::vector<std::string> tags;    ///< The tags that a node may carry.
+    /// Folders whose files are loaded in the first frames that are drawn, so that their meshes and shaders are ready.
+    std::vector<std::string> preload;
+    std::vector<std::string> tags;  ///< The tags that a node may carry.
 
 protected:
     void Load(const Value& source, Loader& loader) override;

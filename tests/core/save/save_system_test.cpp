@@ -170,13 +170,14 @@ TEST_F(SaveFile, AWriterKilledAtAnyMomentLeavesAWholeSave) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
+            saves.StoreNumber("count", 1);
             sigevent death{};
             death.sigev_notify = SIGEV_SIGNAL;
             death.sigev_signo = SIGKILL;
             timer_t timer{};
             const itimerspec delay{.it_value = {.tv_nsec = random.Range(1'000'000, 6'000'000)}};
             if (timer_create(CLOCK_MONOTONIC, &death, &timer) || timer_settime(timer, 0, &delay, nullptr)) _exit(1);
-            for (double count = 1;; ++count) saves.StoreNumber("count", count);
+            for (double count = 2;; ++count) saves.StoreNumber("count", count);
         }
         random.Next();
         int status = 0;

@@ -19,6 +19,11 @@ void Fill(GLenum kind, const Handle& buffer, std::span<const std::byte> bytes, G
 
 const void* AsOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+GLenum StorageOf(AttributeType type) {
+    if (type == AttributeType::Float) return GL_FLOAT;
+    return type == AttributeType::HalfFloat ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE;
+}
+
 }  // namespace
 
 Geometry::Geometry(Usage usage) : usage_(usage), indices_(MakeBuffer()) {
@@ -33,9 +38,9 @@ int Geometry::AddStream(std::size_t stride, std::initializer_list<Attribute> att
     for (const Attribute& attribute : attributes) {
         const auto location = static_cast<GLuint>(attribute.location);
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(
-            location, attribute.components, attribute.type == AttributeType::Float ? GL_FLOAT : GL_UNSIGNED_BYTE,
-            attribute.type == AttributeType::NormalizedByte, static_cast<GLsizei>(stride), AsOffset(attribute.offset));
+        glVertexAttribPointer(location, attribute.components, StorageOf(attribute.type),
+                              attribute.type == AttributeType::NormalizedByte, static_cast<GLsizei>(stride),
+                              AsOffset(attribute.offset));
     }
     return static_cast<int>(streams_.size()) - 1;
 }

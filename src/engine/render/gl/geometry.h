@@ -10,7 +10,7 @@
 
 namespace vf::gl {
 
-enum class AttributeType { Float, Byte, NormalizedByte };
+enum class AttributeType { Float, HalfFloat, Byte, NormalizedByte };
 
 /// Where one input of a vertex shader lies in a vertex structure. The shader always reads floats.
 struct Attribute {
