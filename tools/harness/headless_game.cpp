@@ -10,6 +10,7 @@
 #include "engine/render/gl/context.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/system/files.h"
 #include "harness/source_folder.h"
 
 namespace vf {
@@ -70,10 +71,20 @@ void HeadlessGame::Start() {
     world_->Get<SceneLoader>().LoadNow(0);
 }
 
-void HeadlessGame::Restart(double secondsAway) {
+void HeadlessGame::Quit(double secondsAway) {
     date_ = Time::Calendar() + secondsAway;
     isPressed_ = false;
     world_.reset();
+}
+
+void HeadlessGame::Restart(double secondsAway) {
+    Quit(secondsAway);
+    Start();
+}
+
+void HeadlessGame::RestartWith(const std::string& path, const std::string& bytes) {
+    Quit(0);
+    if (const std::error_code error = ReplaceFile(path, bytes)) throw std::system_error(error, path);
     Start();
 }
 

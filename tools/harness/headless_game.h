@@ -43,6 +43,8 @@ public:
 
     /// Quits, and starts again on the same data folder after this much time away.
     void Restart(double secondsAway = 0);
+    /// The same at once, with a file replaced while the game is not running.
+    void RestartWith(const std::string& path, const std::string& bytes);
 
     /// Throws a PlayFailure if the frame logs an error or leaves a node at a place that is not finite.
     void Step(float seconds = kFrame);
@@ -88,6 +90,7 @@ public:
 
 private:
     void Start();
+    void Quit(double secondsAway);
     void Check() const;
     Node* Find(std::string_view path, const std::function<bool(const Node&)>& accept) const;
 
