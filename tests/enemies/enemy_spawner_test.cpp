@@ -1,7 +1,12 @@
 #include "enemies/training/enemy_spawner.h"
 
+#include <set>
+
+#include "core/parameters/parameter.h"
 #include "core/save/save_system.h"
 #include "core/text/convert_format.h"
+#include "game/training/levels/training_level.h"
+#include "game/training/levels/training_level_manager.h"
 #include "support/sparring.h"
 #include "ui/progress/circle_progress.h"
 
@@ -15,6 +20,9 @@ protected:
         world.Define("five_points", R"(
 extends: templates/training/spawner_3
 EnemySpawner: {targetPositionsT: [/Left, /Right, /Front, /Back, /Far]}
+Parameter#alive: {id: alive}
+Parameter#released: {id: released}
+Parameter#last: {id: last}
 children: {Back: {position: [0, 0, 2]}, Far: {position: [0, 0, 4]}}
 )");
         return world.Spawn<EnemySpawner>(Concat("extends: five_points\nEnemySpawner: {", fields, "}"));
@@ -88,6 +96,20 @@ TEST_F(Spawners, AFreePointIsRefilledAfterTheIntervalUntilTheQuotaIsUsedUp) {
     EXPECT_EQ(Standing(), 0);
     EXPECT_EQ(DeadOf(spawner), 2);
     EXPECT_FALSE(spawner.circleProgress->IsActive());
+}
+
+TEST_F(Spawners, ThoseOfAShippedLevelKeepTheirCountsApart) {
+    auto& course = world.Spawn<TrainingLevelManager>("extends: templates/training/course");
+    ASSERT_GT(course.GetCountLevels(), 0);
+    for (int level = 1; level <= course.GetCountLevels(); ++level) {
+        std::set<std::string> taken{""};
+        for (const EnemySpawner* spawner : course.GetLevel(level)->enemySpawners) {
+            for (const Parameter* counter :
+                 {spawner->countSpawnedEnemiesP, spawner->currentAllCountSpawnEnemiesP, spawner->lastSpawnTimeP}) {
+                EXPECT_TRUE(taken.insert(counter->id).second) << "level " << level << ": " << counter->id;
+            }
+        }
+    }
 }
 
 }  // namespace
