@@ -40,7 +40,7 @@ void TourFirstFight(Stop& stop) {
     stop.campaign.pilot.skill.beamChance = 100;
     ShootInFight(stop, "beam", 30, [] { return ThePlayer().weaponActionGroup1->isActive; });
     stop.campaign.pilot.Fight();
-    stop.game.Run(0.6f);
+    stop.game.Run(1.15f);
     stop.game.Shot("ragdoll");
     stop.game.Run(5);
     stop.game.Shot("level_won");
