@@ -46,6 +46,21 @@ TEST_F(CameraRig, AnInterruptedTransitionGoesOnWithoutAJumpAndRunsBothActionsOnc
     EXPECT_FALSE(rig.isAnimCamPose());
 }
 
+TEST_F(CameraRig, ATransitionStartsAtOnceMayLeadToAnotherAndIsEndedByASnap) {
+    world.Step();
+    const auto leadOn = [&] { rig.SetPosition(TypeCameraPose::Shop, 1); };
+    rig.SetPosition(TypeCameraPose::Menu, 1, leadOn, 0);
+    EXPECT_EQ(rig.typeCurrentCamPose, TypeCameraPose::Shop);
+    world.Run(0.5f);
+    const Vec3 end = rig.GetCameraPose(TypeCameraPose::Shop).position;
+    const Vec3 start = rig.GetCameraPose(TypeCameraPose::Game).position;
+    EXPECT_TRUE(Near(rig.poseT->LocalPosition(), (start + end) / 2.0f, 0.2f));
+
+    rig.SetPosition(TypeCameraPose::Game);
+    world.Run(1);
+    EXPECT_TRUE(Near(rig.poseT->LocalPosition(), start));
+}
+
 TEST_F(CameraRig, AMissingPoseIsIgnoredAndCyclingWraps) {
     rig.SetPosition(rig.cameraPose.back());
     rig.SetPosition(TypeCameraPose::Custom);

@@ -80,5 +80,16 @@ TEST_F(Joystick, TellsTapsSwipesAndHoldsApartInSlowMotionToo) {
     }
 }
 
+TEST_F(Joystick, OneHiddenUnderTheFingerComesBackAtRest) {
+    JoyInput& stick = Make("Floating");
+    Touch(world, PointerPhase::Down, {100, 500});
+    stick.node().SetActive(false);
+    Touch(world, PointerPhase::Up, {100, 500});
+    stick.node().SetActive(true);
+    stick.Initialize();
+    EXPECT_FALSE(stick.background->node().IsActive());
+    EXPECT_TRUE(Near(stick.background->Position(), {270, 150, 0}));
+}
+
 }  // namespace
 }  // namespace vf

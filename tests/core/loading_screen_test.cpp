@@ -3,6 +3,7 @@
 #include "core/relays/destroy_me.h"
 #include "core/save/save_system.h"
 #include "core/studio/async_load_scene.h"
+#include "core/studio/game_scene_data.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/scene_loader.h"
 #include "support/test_world.h"
@@ -57,6 +58,13 @@ TEST(SceneContext, PlacesEffectsAndSendsPooledOnesBack) {
     EXPECT_FALSE(copy);
     EXPECT_EQ(scene.CreateEffectGo(spark, {}, kUp, true), pooled);
     EXPECT_EQ(scene.GetResource("stats/power"), nullptr);
+}
+
+TEST(GameSceneData, IsFoundByItsName) {
+    const TestWorld world;
+    world.Define("Game Scene Data", "{type: GameSceneData, idLoadScene: 3}");
+    ASSERT_TRUE(Vantor::GameSceneData::Load());
+    EXPECT_EQ(Vantor::GameSceneData::Load()->IdLoadScene(), kTraining);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/relays/active_object.h"
 #include "core/relays/collision_action.h"
 #include "core/relays/collision_action_no_physic.h"
 #include "core/relays/trigger_action.h"
@@ -83,6 +84,14 @@ children: {Lamp: {active: false}})");
     list.HandlerInvoke();
     EXPECT_EQ(story, "bc");
     EXPECT_TRUE(list.node().Child(0).IsActive());
+}
+
+TEST(ActiveObject, SwitchesItsObjectOnWhenItStarts) {
+    TestWorld world;
+    const auto& relay = world.Spawn<ActiveObject>("{ActiveObject: {go: ./Sign}, children: {Sign: {active: false}}}");
+    EXPECT_FALSE(relay.go->IsActive());
+    world.Step();
+    EXPECT_TRUE(relay.go->IsActive());
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "core/studio/alarm_ui_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/panel.h"
 #include "engine/canvas/ui_rect.h"
 #include "services/adverts/advertisement_manager.h"
+#include "services/adverts/alarm_ui_manager.h"
 #include "services/adverts/rewarded_offer.h"
 #include "services/providers/advert_card.h"
 #include "support/services_world.h"

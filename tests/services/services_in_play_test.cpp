@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "core/save/save_system.h"
+#include "engine/canvas/label.h"
 #include "engine/system/files.h"
 #include "game/main/game_logic.h"
+#include "game/modes/special_level_manager.h"
+#include "game/scene/game_scene_changer.h"
 #include "harness/campaign.h"
 #include "harness/staged_level.h"
 #include "services/adverts/ads_afk.h"
 #include "support/services_world.h"
+#include "ui/upgrades/idle_parameter_data_upgrade_item.h"
+#include "ui/upgrades/idle_parameter_data_upgrade_manager.h"
 
 namespace vf::Quillo {
 namespace {
@@ -98,6 +104,22 @@ TEST(ServicesInPlay, TheRemoteFileDecidesWhetherAWinAsksForARating) {
         run.Win();
         EXPECT_EQ(run.game.RunUntil([&] { return run.game.FindTappable("Star5"); }, 10), asks);
     }
+}
+
+TEST(ServicesInPlay, TheRemoteFileRetunesAMenuThatIsAlreadyUp) {
+    Playing run(R"({"power": {"values": [100, 150, 200, 250]}, "power_price": {"values": [11, 22, 33, 44]},
+                    "training_unlock_level": 9, "mega_fight_unlock_level": 2})");
+    SaveSystem::ins->StoreNumber("power", 3);
+    run.game.Restart();
+    run.game.Await("the menu", [] { return GameLogic::ins && GameLogic::ins->Level() == 2; });
+    run.game.Run(2);
+
+    const IdleParameterDataUpgradeItem& row =
+        *GameLogic::ins->characterUpgradeParameterManager->GetUpgradeItem("power");
+    EXPECT_EQ(row.valueTextUI->text, "200%");
+    EXPECT_EQ(row.Price(), 33);
+    EXPECT_EQ(GameLogic::ins->trainingGameScene->lockTextUI->text, "Level 9");
+    EXPECT_EQ(GameLogic::ins->megaFightManager->specialLevelData.UnlockLevel(), 2);
 }
 
 }  // namespace

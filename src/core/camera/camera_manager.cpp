@@ -1,5 +1,6 @@
 #include "core/camera/camera_manager.h"
 
+#include "combat/health/mob_parameter.h"
 #include "core/sky/post_process.h"
 #include "engine/animation/animator.h"
 #include "engine/data/describe.h"
@@ -15,6 +16,8 @@ VF_DESCRIBE(CameraManager) {
     VF_OPERATIONS(SetCameraPose, SetNextPose);
     type.Operation<TypeCameraPose>("SetPosition", &Self::SetPosition);
     type.Operation<void>("SetPosition", &Self::SetPosition);
+    type.Operation<Curve>("SetInterpolationCurve",
+                          [](Self& self, const Curve& curve) { self.SetInterpolationCurve(curve); });
 
     VF_OPERATIONS(ActiveShake, SetForceShake, DeactiveShake, Impact);
     type.Operation<bool>("isMove", [](Self& self, bool value) { self.isMove(value); });
@@ -26,7 +29,7 @@ VF_DESCRIBE(CameraManager) {
     VF_FIELDS(isPositionLimit, limitRect, cameraViewArea, cameraViewAreaValue);
     VF_OPERATIONS(SetParentPosition, SetCurrentPositionToFollow, DeactiveFollow, SetParentDirection,
                   SetCurrentRotationToFollow, DeactiveFollowRotation, SetSpeedPosition, SetSpeedRotation,
-                  SetFollowPositionOffset, SetLimitRect, RemoveAllFollowMob);
+                  SetFollowPositionOffset, SetLimitRect, AddFollowMob, RemoveFollowMob, RemoveAllFollowMob);
     type.Operation<Node*>("ActiveFollow", &Self::ActiveFollow);
     type.Operation<Node*>("SetFollow", &Self::SetFollow);
     type.Operation<Node*>("SetFollowRotation", &Self::SetFollowRotation);

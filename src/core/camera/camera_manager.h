@@ -76,7 +76,7 @@ public:
     /// The easing until the end of the next transition; nothing for the default.
     void SetInterpolationCurve(std::optional<Curve> curve) { interpolationCurve_ = std::move(curve); }
     void SetNextPose();
-    bool isAnimCamPose() const { return transition_.IsRunning(); }
+    bool isAnimCamPose() const { return transitioning_.IsRunning(); }
 
     // Shakes.
 
@@ -194,6 +194,13 @@ public:
     void EndRotateCamera();
 
 private:
+    struct Transition {
+        CameraPose from;
+        CameraPose to;
+        float seconds = 0;
+        float elapsed = 0;
+    };
+
     /// A point to look at, and how many metres around it must be seen.
     struct Framing {
         Vec3 point;
@@ -202,7 +209,8 @@ private:
 
     void ApplyPose(const CameraPose& pose);
     void AddTransitionAction(std::function<void()> action, float time);
-    Routine Transition(CameraPose from, CameraPose to, float seconds);
+    Routine ContinueTransition();
+    void StepTransition();
     float WidthPerMetre() const;
 
     void StartFollowing();
@@ -215,7 +223,8 @@ private:
     Vec3 DistancePosition(float span) const;
     Vec3 LimitDirection(Vec3 direction) const;
 
-    RoutineHandle transition_;
+    Transition transition_;
+    RoutineHandle transitioning_;
     std::optional<Curve> interpolationCurve_;
     std::vector<std::function<void()>> transitionActions_;
     float transitionActionTime_ = 0;

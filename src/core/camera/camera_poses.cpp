@@ -30,7 +30,8 @@ void CameraManager::SetPosition(TypeCameraPose type) {
 
 void CameraManager::SetPosition(const CameraPose& pose) {
     // A transition left running would carry the camera off again on the next frame.
-    transition_.Stop();
+    if (isAnimCamPose()) interpolationCurve_.reset();
+    transitioning_.Stop();
     typeCurrentCamPose = pose.typeCameraPose;
     ApplyPose(pose);
 }
@@ -41,8 +42,11 @@ void CameraManager::SetPosition(TypeCameraPose type, float time) {
 
 void CameraManager::SetPosition(const CameraPose& pose, float time) {
     typeCurrentCamPose = pose.typeCameraPose;
-    transition_.Stop();
-    transition_ = StartRoutine(Transition(GetCameraPosition(), pose, time));
+    transition_ = {.from = GetCameraPosition(), .to = pose, .seconds = time};
+    if (isAnimCamPose()) return;
+    // The first step comes once the routine is known to run, since its action may ask for another transition.
+    transitioning_ = StartRoutine(ContinueTransition());
+    StepTransition();
 }
 
 void CameraManager::SetPosition(TypeCameraPose type, float time, std::function<void()> action, float timeActiveAction) {
@@ -72,19 +76,25 @@ void CameraManager::AddTransitionAction(std::function<void()> action, float time
     if (action) transitionActions_.push_back(std::move(action));
 }
 
-Routine CameraManager::Transition(CameraPose from, CameraPose to, float seconds) {
-    for (float elapsed = 0; elapsed <= seconds;) {
+Routine CameraManager::ContinueTransition() {
+    co_await NextFrame{};
+    while (transition_.elapsed <= transition_.seconds) {
+        StepTransition();
         co_await NextFrame{};
-        elapsed += Time::Delta();
-        const Curve& curve = interpolationCurve_ ? *interpolationCurve_ : defaultInterpolationCurve;
-        const float eased = curve.Evaluate(seconds > 0 ? elapsed / seconds : 1);
-        ApplyPose({.position = Lerp(from.position, to.position, eased),
-                   .rotation = Slerp(from.rotation, to.rotation, eased),
-                   .fieldOfView = Lerp(from.fieldOfView, to.fieldOfView, eased)});
-        if (elapsed > seconds) interpolationCurve_.reset();
-        if (elapsed < transitionActionTime_) continue;
-        for (const auto& action : std::exchange(transitionActions_, {})) action();
     }
+    interpolationCurve_.reset();
+}
+
+void CameraManager::StepTransition() {
+    auto& [from, to, seconds, elapsed] = transition_;
+    elapsed += Time::Delta();
+    const Curve& curve = interpolationCurve_ ? *interpolationCurve_ : defaultInterpolationCurve;
+    const float eased = curve.Evaluate(seconds > 0 ? elapsed / seconds : 1);
+    ApplyPose({.position = Lerp(from.position, to.position, eased),
+               .rotation = Slerp(from.rotation, to.rotation, eased),
+               .fieldOfView = Lerp(from.fieldOfView, to.fieldOfView, eased)});
+    if (elapsed < transitionActionTime_) return;
+    for (const auto& action : std::exchange(transitionActions_, {})) action();
 }
 
 }  // namespace vf

@@ -53,6 +53,11 @@ void JoyInput::OnPointerUp(const Pointer& pointer) {
     onUp.Invoke(input);
 }
 
+void JoyInput::SwitchedOff() {
+    // A hidden joystick never hears the finger lift, and would come back with its ring still up.
+    if (std::exchange(isDown_, false) && !node().IsDoomed()) PlaceAtRest();
+}
+
 void JoyInput::MeasureRing() { radius = background->Size() / 2.0f * (canvas ? canvas->ScaleFactor() : 1); }
 
 void JoyInput::PlaceAt(Vec2 point) const {

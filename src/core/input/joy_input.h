@@ -49,6 +49,7 @@ public:
     void OnPointerUp(const Pointer& pointer) override;
 
 private:
+    void SwitchedOff() override;
     void MeasureRing();
     void PlaceAt(Vec2 point) const;
     void PlaceAtRest() const;

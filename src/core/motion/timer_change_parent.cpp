@@ -1,5 +1,6 @@
 #include "core/motion/timer_change_parent.h"
 
+#include "core/time/time_manager.h"
 #include "engine/data/describe.h"
 
 namespace vf {
@@ -16,7 +17,7 @@ void TimerChangeParent::Active(float seconds, Node* parent) {
 
 void TimerChangeParent::FrameStep() {
     if (!isActive) return;
-    currentTime += Time::RealDelta();
+    currentTime += TimeManager::GetDeltaTime();
     if (currentTime < timer) return;
     isActive = false;
     if (changeTr) node().SetParent(changeTr);

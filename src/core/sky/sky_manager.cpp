@@ -1,5 +1,6 @@
 #include "core/sky/sky_manager.h"
 
+#include "core/time/time_manager.h"
 #include "engine/data/describe.h"
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
@@ -100,7 +101,7 @@ void SkyManager::SetLight(float value) {
 Routine SkyManager::ChangeLight() {
     isLightAnim = true;
     while (std::abs(currentLight - nextLight) > kCloseEnough) {
-        currentLight += speedChageLight * (nextLight - currentLight) * Time::RealDelta();
+        currentLight += speedChageLight * (nextLight - currentLight) * TimeManager::GetDeltaTime();
         ApplyLight();
         co_await NextFrame{};
     }

@@ -27,6 +27,8 @@ void RateStar::SetActive(bool isActive) { starIm->color = isActive ? onCol : off
 VF_DESCRIBE(RateUsManager) {
     VF_FIELDS(go, anim, rateUsGo, rateThanksGo, rateUsIm, rateThanksIm, emojis, onCol, offCol, rateStars, androidUrl);
     VF_OPERATIONS(Deactive, DeactiveAction, Destroy, ClickButtonSetRate, ClickButtonClose, Rate, OpenRateURL);
+    type.Operation("Active", [](Self& self) { self.Active(nullptr); });
+    type.Operation<bool>("IsActivePanel", [](Self& self, bool isActive) { self.IsActivePanel(isActive); });
 }
 
 void RateUsManager::Active(std::function<void()> callback) {

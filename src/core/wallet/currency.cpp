@@ -31,6 +31,7 @@ VF_DESCRIBE(Currency) {
     VF_FIELDS(currencyUnit, pos0, pos1, pos2, moneyAs, moneyInAc, moneyOutAc, OnEndAddValueEvent);
     VF_FIELDS(rt, addCurrencyAnim, timeAddCurrencyAnimation);
     VF_OPERATIONS(Initialize, AddValue, SetValue, PlayAddCurrency, AddValueAnimOnly, EndAddValueAction);
+    type.Operation<double>("Value", [](Self& self, double amount) { self.Value(amount); });
     type.Operation<double>("AddValueAnim", &Self::AddValueAnim);
     type.Operation<bool>("ActivePanel", [](Self& self, bool value) { self.ActivePanel(value); });
 }

@@ -22,6 +22,11 @@ VF_DESCRIBE(AdsManager) {
     VF_FIELDS(remoteId_cooldown_period_after_RVs, remoteId_cooldown_period_between_INTs, adsAFK, lockPanelGo,
               isInterstitial);
     VF_OPERATIONS(DeactiveAds, CloseInterstitialAction, CloseRewardedAction, ShowBanner, HideBanner);
+    type.Operation<std::string>("ShowInterstitial",
+                                [](Self& self, const auto& name) { self.ShowInterstitial(name, {}); });
+    type.Operation<std::string>("ShowRewarded", [](Self& self, const auto& name) { self.ShowRewarded(name, {}); });
+    type.Operation<double>("ShowInterstitalTimer", [](Self& self, double time) { self.ShowInterstitalTimer(time); });
+    type.Operation<bool>("IsActiveLock", [](Self& self, bool isLocked) { self.IsActiveLock(isLocked); });
 }
 
 void AdsManager::DeactiveAds() {

@@ -4,8 +4,8 @@
 #include "engine/data/describe.h"
 #include "engine/scene/world.h"
 #include "game/main/game_logic.h"
-#include "game/scene/game_scene_changer.h"
 #include "game/modes/special_level_manager.h"
+#include "game/scene/game_scene_changer.h"
 #include "services/adverts/ads_afk.h"
 #include "services/adverts/ads_manager.h"
 #include "services/outside_services.h"
@@ -36,9 +36,9 @@ bool IsReady(AdKind kind, const std::string& unit) {
 /// Redraws whatever the main scene was showing by the default values.
 void RefreshOffers(const GameLogic& game) {
     Log(RemoteConfigValues::Get().RV_upgrades_show_after_level_x);
-    if (game.trainingGameScene) game.trainingGameScene->ButtonRefreshInfo();
     if (game.characterUpgradeParameterManager) game.characterUpgradeParameterManager->RefreshCreatedData();
     if (game.megaFightManager) game.megaFightManager->ButtonRefreshInfo();
+    if (game.trainingGameScene) game.trainingGameScene->ButtonRefreshInfo();
 }
 
 void ApplyRemoteValues() {

@@ -1,8 +1,8 @@
 #include "services/adverts/rewarded_offer.h"
 
 #include "core/sound/button_feedback.h"
-#include "core/studio/alarm_ui_manager.h"
 #include "services/adverts/ads_manager.h"
+#include "services/adverts/alarm_ui_manager.h"
 
 namespace vf {
 

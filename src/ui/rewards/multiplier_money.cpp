@@ -1,8 +1,8 @@
 #include "ui/rewards/multiplier_money.h"
 
-#include "core/studio/alarm_ui_manager.h"
 #include "engine/data/describe.h"
 #include "engine/system/haptics.h"
+#include "services/adverts/alarm_ui_manager.h"
 
 namespace vf {
 

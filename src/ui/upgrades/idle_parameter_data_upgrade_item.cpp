@@ -14,12 +14,18 @@
 #include "engine/render/texture.h"
 #include "services/adverts/rewarded_offer.h"
 #include "services/analytics/quill_sdk.h"
+#include "services/remote/remote_config_manager.h"
 #include "services/remote/remote_config_values.h"
 #include "ui/floating/float_text.h"
 #include "ui/paint.h"
 #include "ui/upgrades/upgrade_item_progress.h"
 
 namespace vf {
+namespace {
+
+Event<>& RemoteArrival() { return Quillo::RemoteConfigManager::OnRemoteConfigValuesReceived(); }
+
+}  // namespace
 
 VF_DESCRIBE(IdleParameterDataUpgradeItem) {
     VF_FIELDS(upgradeParameter, priceParameter, currency, progressCount, buyUpgradeEventName);
@@ -49,8 +55,16 @@ void IdleParameterDataUpgradeItem::Initialize() {
     if (progressCount > 0) CreatePips();
     currency->OnChangeValue.Remove(this, &Self::RefreshInfoUI);
     currency->OnChangeValue.Add(this, &Self::RefreshInfoUI);
+    RemoteArrival().Remove(this, &Self::ShowNewTables);
+    RemoteArrival().Add(this, &Self::ShowNewTables);
     RefreshInfoUI();
     Log("Initialize Upgrade Parameter ", upgradeParameter->name);
+}
+
+void IdleParameterDataUpgradeItem::ShowNewTables() {
+    // A remote table reloads its stat's stored level, and that of a price is never kept up to date.
+    priceParameter->Level(upgradeParameter->Level());
+    RefreshInfoUI();
 }
 
 void IdleParameterDataUpgradeItem::CreatePips() {
@@ -60,6 +74,7 @@ void IdleParameterDataUpgradeItem::CreatePips() {
 
 void IdleParameterDataUpgradeItem::Destroy() {
     currency->OnChangeValue.Remove(this, &Self::RefreshInfoUI);
+    RemoteArrival().Remove(this, &Self::ShowNewTables);
     Log("Destroy Upgrade Parameter ", upgradeParameter->name);
 }
 

@@ -82,6 +82,7 @@ private:
     Offer CurrentOffer() const;
     std::string Slug() const;
     void Buy();
+    void ShowNewTables();
     void CreatePips();
     void ShowStat() const;
     void ShowPrice(Offer offer) const;

@@ -1,6 +1,7 @@
 #include "core/motion/splines/spline_scaler.h"
 
 #include "core/studio/iterpolation.h"
+#include "core/time/time_manager.h"
 #include "engine/data/describe.h"
 #include "engine/effects/spline.h"
 
@@ -47,7 +48,7 @@ void SplineScaler::SmothScale() {
 
 Routine SplineScaler::Animate() {
     while (elapsed_ <= duration_) {
-        elapsed_ += Time::RealDelta();
+        elapsed_ += TimeManager::GetDeltaTime();
         const float share = duration_ > 0 ? elapsed_ / duration_ : 1;
         lineScales.resize(nextLineScales_.size());
         for (std::size_t i = 0; i < lineScales.size(); ++i)

@@ -1,4 +1,4 @@
-#include "core/studio/alarm_ui_manager.h"
+#include "services/adverts/alarm_ui_manager.h"
 
 #include "engine/data/describe.h"
 

@@ -1,4 +1,4 @@
-#include "core/studio/fps.h"
+#include "core/aids/fps.h"
 
 #include "engine/canvas/label.h"
 #include "engine/data/describe.h"

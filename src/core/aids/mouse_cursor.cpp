@@ -1,4 +1,4 @@
-#include "core/studio/mouse_cursor.h"
+#include "core/aids/mouse_cursor.h"
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/ui_rect.h"

@@ -1,4 +1,4 @@
-#include "core/studio/finger_trail.h"
+#include "core/aids/finger_trail.h"
 
 #include "engine/data/describe.h"
 #include "engine/render/camera.h"
