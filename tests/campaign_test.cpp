@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/fighters/player.h"
+#include "core/save/save_system.h"
+#include "game/main/game_logic.h"
 #include "harness/state_hash.h"
 
 namespace vf {
@@ -17,6 +20,19 @@ TEST(Campaign, ASeedDecidesTheWholeRun) {
     const uint64_t first = HashAfterFiveLevels(1);
     EXPECT_EQ(HashAfterFiveLevels(1), first);
     EXPECT_NE(HashAfterFiveLevels(2), first);
+}
+
+// Power does nothing for his weapon, so no upgrade could get him past a boss that is too tough for it.
+TEST(Campaign, TheWizardCanWinTheLastLevels) {
+    HeadlessGame game;
+    Campaign campaign(game, 1);
+    campaign.ReachFight();
+    SaveSystem::ins->parametersShop.Put({.id = "SkinHero"});
+    SaveSystem::ins->parametersShop.Put({.id = "SkinWizard", .viewAds = 1, .isSelect = true});
+    campaign.SkipToLevel(28);
+    ASSERT_EQ(GameLogic::ins->gamePlayer->node().Name(), "wizard");
+    campaign.habits.watchesAdverts = false;
+    EXPECT_NO_THROW(campaign.PlayThrough(30));
 }
 
 }  // namespace

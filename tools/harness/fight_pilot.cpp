@@ -4,6 +4,7 @@
 #include "combat/health/mob_parameter.h"
 #include "combat/projectiles/blast_bullet.h"
 #include "combat/weapons/ball_weapon.h"
+#include "combat/weapons/thalvex_action.h"
 #include "core/input/joy_input.h"
 #include "enemies/enemy.h"
 #include "game/levels/level.h"
@@ -23,6 +24,15 @@ constexpr float kFullestShot = 0.85f;
 constexpr int kPatience = 3;
 
 Player& ThePlayer() { return *GameLogic::ins->gamePlayer; }
+
+/// None unless the skin fights with the special, which needs no charging and is its own second weapon.
+const ThalvexAction* Special() { return dynamic_cast<const ThalvexAction*>(ThePlayer().GetActiveWeaponAction()); }
+
+const BlastBullet* Ball() {
+    if (Special()) return Special()->currentBlast;
+    const auto* weapon = dynamic_cast<const BallWeapon*>(ThePlayer().GetActiveWeaponAction());
+    return weapon ? weapon->currentbullet.get() : nullptr;
+}
 
 Vec3 CentreOf(const MobParameter& body) { return {Vec2(body.camTargetT->Position()), 0}; }
 
@@ -101,6 +111,7 @@ void FightPilot::ChargeAt(const std::function<Vec3()>& point, float energyFracti
     const double aimed = Time::RealNow() + skill.reactionSeconds;
     Wait(kLongestGesture, [&] {
         DragTowards(point());
+        if (Special()) return energyFraction < 1 ? Time::RealNow() >= aimed : Special()->isBeamFollow;
         const float energy = ThePlayer().EnergyFraction();
         return !HoldsFirstWeapon() ||
                (energy >= energyFraction && (Time::RealNow() >= aimed || energy > 0.9f) && energyFraction < 1);
@@ -122,6 +133,7 @@ void FightPilot::Overcharge(const MobParameter& enemy) {
     Wait(kLongestGesture, [&] {
         const MobParameter* next = enemy.isLive() ? &enemy : NearestEnemy();
         if (next) DragTowards(Perceive(*next));
+        if (Special()) return !Special()->isBeamFollow;
         const WeaponAction* second = ThePlayer().weaponActionGroup1;
         // A second weapon that charges too must be let go of; one that drains runs out by itself.
         return !second || !second->isActive ||
@@ -186,14 +198,10 @@ Vec2 FightPilot::FindTouchPoint() const {
 
 bool FightPilot::IsShotUnderWay() const {
     // A fighter that dashes is its own shot, and burns energy on the way.
-    const auto* weapon = dynamic_cast<const BallWeapon*>(ThePlayer().GetActiveWeaponAction());
-    return (weapon && weapon->currentbullet) || ThePlayer().Energy() > 0;
+    return Ball() || ThePlayer().Energy() > 0;
 }
 
-Vec3 FightPilot::ShotPosition() const {
-    const auto* weapon = dynamic_cast<const BallWeapon*>(ThePlayer().GetActiveWeaponAction());
-    return weapon && weapon->currentbullet ? weapon->currentbullet->node().Position() : Position();
-}
+Vec3 FightPilot::ShotPosition() const { return Ball() ? Ball()->node().Position() : Position(); }
 
 bool FightPilot::HoldsFirstWeapon() const {
     const WeaponAction* first = ThePlayer().weaponActionGroup0;

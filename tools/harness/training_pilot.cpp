@@ -20,6 +20,7 @@ constexpr float kSteeringSeconds = 0.05f;
 constexpr float kReactionSeconds = 0.3f;
 constexpr float kSecondsOnPad = 1;
 constexpr double kLongestWalk = 30;
+constexpr double kLongestWait = 30;
 /// It lets go this share of its attack's reach from an enemy.
 constexpr float kFightingDistance = 0.85f;
 /// Metres. Most coins fly to the fighter from farther off, but the exchanger's must be walked into.
@@ -27,6 +28,11 @@ constexpr float kCoinReach = 0.4f;
 constexpr int kMostScrolls = 8;
 
 TrainingPlayer& Hero() { return *TrainingGameLogic::ins->gamePlayer; }
+
+/// Enemies may shove the fighter off the upgrade pad at any moment, which closes the sheet.
+bool IsShopping() {
+    return TrainingPilot::IsPlaying() && TrainingGameLogic::ins->characterUpgradeParameterManager->isActivePanel();
+}
 
 Vec2 WayTo(Vec3 place) {
     const Vec3 way = place - Hero().node().Position();
@@ -47,7 +53,9 @@ bool TrainingPilot::IsPlaying() { return TrainingGameLogic::ins && TrainingGameL
 
 void TrainingPilot::StartLevel() {
     game_.Lift();
-    game_.Await("a training level that takes a touch", [this] { return CanTouchStick(); });
+    for (const double deadline = Time::RealNow() + kLongestWait; !CanTouchStick(); Stand(kSteeringSeconds)) {
+        if (Time::RealNow() > deadline) game_.Fail("the training level takes no touch");
+    }
     game_.Tap(StickCentre());
     game_.Await("the training level to start", IsPlaying, 2);
 }
@@ -136,11 +144,12 @@ IdleParameterDataUpgradeItem* TrainingPilot::CheapestUpgrade() {
 }
 
 void TrainingPilot::BuyUpgrades() {
-    const IdleParameterDataUpgradeManager& sheet = *TrainingGameLogic::ins->characterUpgradeParameterManager;
-    while (IsPlaying() && sheet.isActivePanel() && CheapestUpgrade()) {
+    while (IsShopping() && CheapestUpgrade()) {
         const std::string button = CheapestUpgrade()->node().Name() + "/Upgrade";
         ScrollTo(button);
-        game_.Tap(button, 3);
+        game_.Await(
+            button, [&] { return !IsShopping() || game_.FindTappable(button); }, 10);
+        if (IsShopping()) game_.Tap(HeadlessGame::CentreOf(*game_.FindActive(button)));
         game_.Run(kReactionSeconds);
     }
 }
@@ -148,7 +157,7 @@ void TrainingPilot::BuyUpgrades() {
 void TrainingPilot::ScrollTo(const std::string& button) {
     const Node& wanted = *game_.FindActive(button);
     const Vec2 middle = HeadlessGame::CentreOf(wanted.GetInParents<ScrollView>()->node());
-    for (int drags = 0; drags < kMostScrolls && !game_.FindTappable(button); ++drags) {
+    for (int drags = 0; drags < kMostScrolls && IsShopping() && !game_.FindTappable(button); ++drags) {
         const float pixels = Sign(middle.y - HeadlessGame::CentreOf(wanted).y) * game_.world().ScreenSize().y * 0.1f;
         game_.Press(middle);
         for (const float share : {0.25f, 0.5f, 0.75f, 1.0f}) {

@@ -14,7 +14,7 @@ public:
 
     bool takesBoosters = false;  ///< Watches the video for a booster that it runs into.
 
-    /// Waits for a level that is ready, and starts it with a touch.
+    /// Answers any popup, waits for a level that is ready, and starts it with a touch.
     void StartLevel();
     static bool IsPlaying();
 

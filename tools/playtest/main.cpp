@@ -40,6 +40,7 @@ int Run(int argc, char** argv) {
     CLI::App& monkey = addCommand("monkey", "Tap, drag and hold at random, and see that the game goes on", RunMonkey);
     monkey.add_option("--minutes", options.minutes, "Game minutes to keep at it")->check(CLI::PositiveNumber);
     monkey.add_option("--from", options.firstLevel, "Skip to this level first")->check(CLI::PositiveNumber);
+    monkey.add_flag("--debug", options.game.debug, "With the developer panel");
 
     CLI::App& training = addCommand("training", "Unlock training, follow its guide and play its levels", RunTraining);
     training.add_option("--levels", options.levels, "The last training level to win")->check(CLI::PositiveNumber);
