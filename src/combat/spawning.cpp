@@ -1,6 +1,8 @@
 #include "combat/spawning.h"
 
 #include "core/context/core_game_logic.h"
+#include "engine/scene/pool.h"
+#include "ui/floating/float_text_3d.h"
 
 namespace vf {
 
@@ -12,6 +14,12 @@ void SpawnEffect(const Node* effect, Vec3 position, Vec3 direction, bool isPoole
 
 void SpawnScaledEffect(const Node* effect, Vec3 position, Vec3 direction, float scale) {
     if (CoreGameLogic* scene = CoreGameLogic::coreIns) scene->CreateEffectGo(effect, position, direction, scale, false);
+}
+
+void SpawnCriticalText(const FloatText3D* original, Vec3 position, const std::string& text) {
+    if (!original) return;
+    const Color color = CoreGameLogic::coreIns->criticalFloatColor;
+    Pool::Spawn(&original->node(), SpawnParent())->Get<FloatText3D>()->Active(position, 1, text, color, 1, true);
 }
 
 }  // namespace vf

@@ -6,10 +6,8 @@
 #include "combat/health/hit_rule.h"
 #include "combat/health/mob_parameter.h"
 #include "combat/spawning.h"
-#include "core/context/core_game_logic.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/data/describe.h"
-#include "engine/scene/pool.h"
 #include "ui/floating/float_text_3d.h"
 
 namespace vf {
@@ -39,14 +37,9 @@ void AutoAttack1Action::Blow(MobParameter& target, Critical critical) {
                                           .bonePush = forceImpactAimMaker * might,
                                           .isRagdolMob = isRagdolMob,
                                           .isFromLeft = IsLeftOf(node().Position(), target)});
-    if (critical.isCritical) CallOutCritical(target);
-}
-
-void AutoAttack1Action::CallOutCritical(const MobParameter& target) const {
-    if (!isFloatText3D || !floatText3D) return;
-    const Color color = CoreGameLogic::coreIns->criticalFloatColor;
-    Pool::Spawn(floatText3D, SpawnParent())
-        ->Active(target.MainBonePosition() + floatTextOffset, 1, floatText, color, 1, true);
+    if (critical.isCritical && isFloatText3D) {
+        SpawnCriticalText(floatText3D, target.MainBonePosition() + floatTextOffset, floatText);
+    }
 }
 
 Vec3 AutoAttack1Action::EffectPosition() const { return character->handRT->Position(); }

@@ -34,7 +34,6 @@ public:
 
 private:
     void Blow(MobParameter& target, Critical critical) override;
-    void CallOutCritical(const MobParameter& target) const;
 };
 
 }  // namespace vf

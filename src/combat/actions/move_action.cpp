@@ -11,6 +11,7 @@
 #include "engine/data/describe.h"
 #include "engine/effects/particle_system.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/next_step.h"
 #include "engine/system/haptics.h"
 
 namespace vf {
@@ -112,7 +113,7 @@ Routine MoveAction::Move() {
             Advance(seconds);
             TimeFootsteps(seconds);
         }
-        co_await character->NextStep();
+        co_await NextStep{character->isPhysic};
     }
 }
 

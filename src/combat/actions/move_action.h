@@ -21,8 +21,8 @@ public:
     JoystickType joystickType = JoystickType::Fixed;  ///< Given to the owner's joystick.
     float speedMove = 0;                              ///< Metres a second at full stick and normal speed.
     float speedRotate = 0;                            ///< Share of the remaining turn made per second.
-    float speedChangeSpeedMove = 0;  ///< Easing of the animation, per second. Times the speed, above 20 it overshoots.
-    float speedAnimOfSpeedMove = 1;  ///< Metres a second that the cycles are drawn for.
+    float speedChangeSpeedMove = 0;                   ///< Easing of the animation, per second at normal speed.
+    float speedAnimOfSpeedMove = 1;                   ///< Metres a second that the cycles are drawn for.
     Vantor::FloatRange speedMoveRange;  ///< The gait at full stick, from the lowest to the highest speed stat.
 
     Curve timeStepCurve;                 ///< Seconds between footsteps, by gait, at the cycles' own pace.

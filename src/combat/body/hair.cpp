@@ -6,7 +6,13 @@
 
 namespace vf {
 
-VF_DESCRIBE(Hair) { VF_FIELDS(mr); }
+VF_DESCRIBE(Hair) {
+    VF_FIELDS(mr);
+    type.Operation<Node*, void>("Parent", &Self::Parent);
+    type.Operation<Vec3, void>("Position", &Self::Position);
+    type.Operation<Vec3, void>("LocalPosition", &Self::LocalPosition);
+    type.Operation<vf::Material*, void>("Material", &Self::Material);
+}
 
 vf::Material* Hair::Material() const { return &mr->OwnMaterial(); }
 

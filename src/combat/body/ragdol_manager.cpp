@@ -9,7 +9,7 @@ namespace vf {
 
 VF_DESCRIBE(RagdolManager) {
     VF_FIELDS(rb, collider, bones, rootBone, speedBlend, currentBlend, nextBlend);
-    VF_OPERATIONS(ActiveRagdol, SetPosition);
+    VF_OPERATIONS(ActiveRagdol, SetPosition, BlendAllRagdolToAnim);
 }
 
 void RagdolManager::Created() {

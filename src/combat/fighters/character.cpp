@@ -26,7 +26,11 @@ VF_DESCRIBE(Character) {
     VF_FIELDS(defaultWeaponAction0, defaultWeaponAction1, _startEnergy, _chargeEnergySpeed, chargeEnergyCurve);
     VF_FIELDS(updatePowerCol, updatePowerTimeAnim, updatePowerPs, updatePower2Ps);
     VF_OPERATIONS(EquipWeaponAction, ResetActions, ActiveHold, DragHold, DeactiveHold, SetAnimPlayerDirection);
-    VF_OPERATIONS(SetLive, UpdatePower);
+    VF_OPERATIONS(SetLive, UpdatePower, InitializePower, DeInitializePower);
+    type.Operation<float>("MaxLive", [](Self& self, float value) { self.MaxLive(value); });
+    type.Operation<float>("MaxEnergy", [](Self& self, float value) { self.MaxEnergy(value); });
+    type.Operation<float, void>("StartEnergy", &Self::StartEnergy);
+    type.Operation<float, void>("ChargeEnergySpeed", &Self::ChargeEnergySpeed);
 }
 
 void Character::Initialize() {
@@ -46,16 +50,16 @@ void Character::InitializeParameters() {
     Energy(Energy());
     Muscle(Muscle());
     if (powerPD) {
-        InitializePower();
+        InitializePower(PowerRow());
         Log("Initialize Parameters | ", powerPD->Name(), " ", Power(), " |");
     }
     Log("Initialized Parameters");
 }
 
-void Character::InitializePower() {
+void Character::InitializePower(IdleParameterDataUpgradeItem* row) {
     powerPD->GetSave();
-    DeInitializePower();
-    if (IdleParameterDataUpgradeItem* row = PowerRow()) {
+    DeInitializePower(row);
+    if (row) {
         row->OnLevelUpHandler.Add(this, &Character::UpdatePower);
         powerProgressCount = row->progressCount;
     }
@@ -63,8 +67,8 @@ void Character::InitializePower() {
     Muscle(MuscleOfPower());
 }
 
-void Character::DeInitializePower() {
-    if (IdleParameterDataUpgradeItem* row = PowerRow()) row->OnLevelUpHandler.Remove(this, &Character::UpdatePower);
+void Character::DeInitializePower(IdleParameterDataUpgradeItem* row) {
+    if (row) row->OnLevelUpHandler.Remove(this, &Character::UpdatePower);
 }
 
 IdleParameterDataUpgradeItem* Character::PowerRow() const {
@@ -73,7 +77,7 @@ IdleParameterDataUpgradeItem* Character::PowerRow() const {
 }
 
 void Character::Destroy() {
-    DeInitializePower();
+    DeInitializePower(PowerRow());
     Log("DeInitialized Parameters");
     Fighter::Destroy();
 }

@@ -67,6 +67,9 @@ public:
     void ChargeEnergySpeed(float value) { _chargeEnergySpeed = value; }
     float GetChargeEnergySpeed(float energy) const;
 
+    /// Loads the power stat and follows the level-ups of its row in the menu, which may be none.
+    void InitializePower(IdleParameterDataUpgradeItem* row);
+    void DeInitializePower(IdleParameterDataUpgradeItem* row);
     /// Celebrates a new power level; `completed` when it fills a group of levels.
     void UpdatePower(bool completed) { PlayPowerLevelUp(completed, updatePowerPs); }
 
@@ -75,8 +78,6 @@ protected:
     float CriticalLive() const override { return MaxLive() / 3; }
 
 private:
-    void InitializePower();
-    void DeInitializePower();
     /// The menu's row that sells its power stat, if there is one.
     IdleParameterDataUpgradeItem* PowerRow() const;
 

@@ -9,6 +9,7 @@
 #include "engine/data/describe.h"
 #include "engine/effects/particle_system.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/next_step.h"
 
 namespace vf {
 namespace {
@@ -52,6 +53,11 @@ VF_DESCRIBE(Character2) {
     type.Operation<bool>("PlayParameterEffect", &Self::PlayParameterEffect);
     VF_OPERATIONS(PlayParameterEffect2, PlayParameterEffectAction, PlayParameterEffectEndAction);
     VF_OPERATIONS(ActiveCheckFall, DeactiveCheckFall, SetAnimationDirection, IsChargeForce);
+    type.Operation<float, void>("GlobalSpeed", &Self::GlobalSpeed);
+    type.Operation<float, void>("SpeedMove", &Self::SpeedMove);
+    type.Operation<float, void>("SpeedMoveMultiplier", &Self::SpeedMoveMultiplier);
+    type.Operation<bool, void>("IsFall", &Self::IsFall);
+    type.Operation<Vec3, void>("AnimationDirection", &Self::AnimationDirection);
 }
 
 void Character2::Initialize() {
@@ -170,20 +176,12 @@ void Character2::ActiveCheckFall() {
     if (isActiveCheckFall && !isCheckFall()) fallCheck_ = StartRoutine(CheckFall());
 }
 
-Routine Character2::NextStep() const {
-    if (isPhysic) {
-        co_await NextPhysicsStep{};
-    } else {
-        co_await NextFrame{};
-    }
-}
-
 Routine Character2::CheckFall() {
     for (Vec3 before = node().Position();;) {
         const Vec3 position = node().Position();
         const bool isFalling = IsFalling(position - std::exchange(before, position));
         if (isFalling != IsFall()) IsFall(isFalling);
-        co_await NextStep();
+        co_await NextStep{isPhysic};
     }
 }
 

@@ -103,8 +103,6 @@ public:
     void ActiveCheckFall();
     void DeactiveCheckFall() { fallCheck_.Stop(); }
     bool isCheckFall() const { return fallCheck_.IsRunning(); }
-    /// Waits for the next physics step or the next frame, as `isPhysic` says.
-    Routine NextStep() const;
 
     // Parameters of the animation.
     float GlobalSpeed() const { return _globalSpeed; }

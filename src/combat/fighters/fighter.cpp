@@ -46,6 +46,8 @@ VF_DESCRIBE(Fighter) {
     type.Operation<float>("Live", [](Fighter& fighter, float value) { fighter.Live(value); });
     type.Operation<float>("Energy", [](Fighter& fighter, float value) { fighter.Energy(value); });
     type.Operation<float>("Muscle", [](Fighter& fighter, float value) { fighter.Muscle(value); });
+    type.Operation<bool, void>("IsLook", &Self::IsLook);
+    type.Operation<bool, void>("IsMove", &Self::IsMove);
 }
 
 void Fighter::InitializeBody() {

@@ -4,6 +4,7 @@
 #include "core/camera/camera_manager.h"
 #include "enemies/enemy.h"
 #include "engine/data/describe.h"
+#include "engine/scene/ref_list.h"
 #include "game/levels/level.h"
 #include "game/main/game_logic.h"
 
@@ -44,8 +45,7 @@ void Player::DeActiveEyeTargetMob() {
 }
 
 bool Player::isFindMobParameter(const MobParameter* body, std::vector<Ref<MobParameter>>& list) {
-    std::erase(list, nullptr);
-    return std::ranges::any_of(list, [body](const auto& listed) { return listed == body; });
+    return SweepAndFind(body, list);
 }
 
 Routine Player::EyeTargetMob() {

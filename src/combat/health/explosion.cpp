@@ -8,15 +8,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/ref_list.h"
 
 namespace vf {
 namespace {
-
-template <class T>
-bool SweepAndFind(const T* wanted, std::vector<Ref<T>>& list) {
-    std::erase_if(list, [](const Ref<T>& entry) { return !entry; });
-    return std::ranges::find(list, wanted, &Ref<T>::get) != list.end();
-}
 
 bool IsSameBone(const AimMarker& a, const AimMarker& b) {
     return a.node().Name() == b.node().Name() && a.mobParameter->node().Name() == b.mobParameter->node().Name();

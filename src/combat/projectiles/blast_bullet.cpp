@@ -16,6 +16,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/next_step.h"
 #include "engine/scene/pool.h"
 #include "engine/system/haptics.h"
 
@@ -44,13 +45,15 @@ VF_DESCRIBE(BlastBullet) {
     VF_FIELDS(soundAs, impactAc, explosionAc, soundAsOrigin, energyAs, energyAc, energyADf);
     VF_FIELDS(soundDistortEnergyMin, soundDistortEnergyMax, soundVolumeEnergyMin, soundVolumeEnergyMax);
 
-    VF_OPERATIONS(ActiveMove, DeactiveMove, Destroy, SetSize, SetSoundEnergy);
+    VF_OPERATIONS(ActiveMove, DeactiveMove, Destroy, SetSize, SetSoundEnergy, CheckImpactDamage, ImpactAction);
     VF_OPERATIONS(PlaySoundEnergy, StopSoundEnergy, SoundImpact, SoundExplosion, SoundExplosionDead);
     type.Operation<float>("Energy", [](Self& self, float value) { self.Energy(value); });
     type.Operation<Collider&>("Impact", &Self::Impact);
     type.Operation<const Collision&>("Impact", &Self::Impact);
     type.Operation<Collider&>("CheckReflect", &Self::CheckReflect);
     type.Operation<const Collision&>("CheckReflect", &Self::CheckReflect);
+    type.Operation<Collider&>("Reflect", &Self::Reflect);
+    type.Operation<const Collision&>("Reflect", &Self::Reflect);
 }
 
 void BlastBullet::Initialize(Vec3 position, Vec3 facing) {
@@ -90,7 +93,7 @@ void BlastBullet::Despawned() {
     Energy(0);
     if (ownLayer_) node().Layer(*ownLayer_);
     if (impactTa) impactTa->RessetTrigger();
-    prevMobParameter_ = nullptr;
+    lastHit_ = {};
     isReflect_ = false;
 }
 
@@ -109,11 +112,7 @@ Routine BlastBullet::Move() {
     Launched();
     while (isMove && energy_ > 0) {
         FlyOneStep(isPhisic ? Time::FixedDelta() : Time::Delta());
-        if (isPhisic) {
-            co_await NextPhysicsStep{};
-        } else {
-            co_await NextFrame{};
-        }
+        co_await NextStep{isPhisic};
     }
     if (isMove) Fizzle();
 }
@@ -125,8 +124,7 @@ void BlastBullet::FlyOneStep(float seconds) {
     if (isActive) {
         CheckImpactDamage(Speed() * seconds);
         if (!isMove) return;
-        const float clearOfBody = resetImpactDistance * Length(node().LocalScale());
-        if (Distance(impactPosition_, node().Position()) > clearOfBody) prevMobParameter_ = nullptr;
+        lastHit_.ForgetBeyond(resetImpactDistance * Length(node().LocalScale()), node().Position());
     }
     Advance(seconds);
     if (!isActive && Distance(startPostion_, node().Position()) >= distanceActive) {
@@ -196,9 +194,7 @@ void BlastBullet::Explode() {
 
 bool BlastBullet::Strike(AimMarker& marker) {
     MobParameter* body = marker.mobParameter;
-    if (!body || body == prevMobParameter_ || body->isArmor) return false;
-    prevMobParameter_ = body;
-    impactPosition_ = node().Position();
+    if (!lastHit_.Admits(body, node().Position())) return false;
     Log("Bullet Damage object ", body->node().Name(), " live ", body->live(), " damage ", GetDamage());
     ApplyHit(marker, {.damage = GetDamage(),
                       .direction = node().Forward(),

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "combat/health/hit_memory.h"
 #include "core/relays/tag_filter.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/component.h"
@@ -13,7 +14,6 @@ class AudioClip;
 class AudioDistortionFilter;
 class AudioSource;
 class Explosion;
-class MobParameter;
 class RigidBody;
 class TriggerAction;
 
@@ -149,8 +149,7 @@ private:
     std::optional<int> ownLayer_;
     Vec3 startPostion_;
     Vec3 prevPosition_;
-    Vec3 impactPosition_;
-    Ref<MobParameter> prevMobParameter_;
+    HitMemory lastHit_;
     bool isReflect_ = false;
     RoutineHandle flight_;
 };

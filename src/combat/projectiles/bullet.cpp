@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/next_step.h"
 
 namespace vf {
 
@@ -22,7 +23,7 @@ constexpr float kNose = 0.1f;  // metres from its middle to where it feels ahead
 VF_DESCRIBE(Bullet) {
     VF_FIELDS(rb, colliderGo, collisionAction, layerMask, speed, speedKof, distanceActive, isPhisic, isFixedUpdate);
     VF_FIELDS(damage, forceImpact, isRagdolMob, isTaran, deadTags, impactEffectGo, deadEffectGo);
-    VF_OPERATIONS(Active, CreateImpactEfect, DestroyObject);
+    VF_OPERATIONS(Active, CheckImpactDamage, ImpactAction, CreateImpactEfect, DestroyObject);
     type.Operation<Collider&>("Impact", &Self::Impact);
     type.Operation<const Collision&>("Impact", &Self::Impact);
 }
@@ -46,11 +47,7 @@ Routine Bullet::Live() {
     isActive = true;
     while (isActive) {
         FlyOneStep((isFixedUpdate ? Time::FixedDelta() : Time::Delta()) * speed * speedKof);
-        if (isFixedUpdate) {
-            co_await NextPhysicsStep{};
-        } else {
-            co_await NextFrame{};
-        }
+        co_await NextStep{isFixedUpdate};
     }
 }
 
@@ -86,9 +83,7 @@ void Bullet::Impact(Collider& collider) {
 }
 
 bool Bullet::Strike(AimMarker& marker) {
-    MobParameter* body = marker.mobParameter;
-    if (!body || body == prevMobParameter_ || body->isArmor) return false;
-    prevMobParameter_ = body;
+    if (!lastHit_.Admits(marker.mobParameter, node().Position())) return false;
     ApplyHit(marker, {.damage = damage,
                       .direction = node().Forward(),
                       .bonePush = forceImpact,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/health/hit_memory.h"
 #include "core/relays/tag_filter.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/component.h"
@@ -8,7 +9,6 @@ namespace vf {
 
 class AimMarker;
 class CollisionAction;
-class MobParameter;
 class RigidBody;
 
 /// A gun's bullet: it flies straight and deals a flat damage. The gun copies its template and calls Initialize;
@@ -55,7 +55,7 @@ private:
 
     Vec3 spawnPosition_;
     bool isCollider_ = false;  ///< It has flown `distanceActive`.
-    Ref<MobParameter> prevMobParameter_;
+    HitMemory lastHit_;
 };
 
 }  // namespace vf

@@ -2,17 +2,23 @@
 
 #include "combat/beams/beam.h"
 #include "combat/health/hit_rule.h"
+#include "combat/health/mob_parameter.h"
 #include "combat/weapons/fight_plane.h"
 #include "core/relays/tag_filter.h"
 #include "core/sky/sky_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/ref_list.h"
 
 namespace vf {
 
 BeamCaster::RayEnd BeamCaster::GetRayHit(Vec3 position, Vec3 direction, float length, LayerMask layers) {
     if (const auto hit = Physics::CastRay(position, direction, length, layers)) return {hit->point, true};
     return {position + Normalized(direction) * length, false};
+}
+
+bool BeamCaster::isFindMobParameter(const MobParameter* body, std::vector<Ref<MobParameter>>& list) {
+    return SweepAndFind(body, list);
 }
 
 void BeamCaster::MakeBeam(Node& parent, float size) {

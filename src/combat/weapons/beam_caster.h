@@ -7,6 +7,7 @@ namespace vf {
 class AimMarker;
 class Beam;
 class Collider;
+class MobParameter;
 
 /// What the two weapons that fire a beam share: the beam's look, where it ends and how it dims the sky.
 class BeamCaster {
@@ -21,6 +22,7 @@ public:
     float beamForceImpact = 0;     ///< Newtons a tick.
     bool isBeamRagdolMob = false;  ///< Every tick knocks its victims down.
     bool isBeamFollow = false;     ///< The beam is on.
+    std::vector<Ref<MobParameter>> mobParameters;
 
     struct RayEnd {
         Vec3 point;
@@ -29,6 +31,9 @@ public:
 
     /// Where a ray stops, or runs out.
     static RayEnd GetRayHit(Vec3 position, Vec3 direction, float length, LayerMask layers);
+    // Whether the list, or else `mobParameters`, holds the body. Both drop the destroyed entries.
+    static bool isFindMobParameter(const MobParameter* body, std::vector<Ref<MobParameter>>& list);
+    bool isFindMobParameter(const MobParameter* body) { return isFindMobParameter(body, mobParameters); }
 
 protected:
     /// Counts frames up to a period. The frame that ticks is not counted.

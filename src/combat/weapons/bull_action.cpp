@@ -17,6 +17,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/next_step.h"
 
 namespace vf {
 namespace {
@@ -39,6 +40,8 @@ VF_DESCRIBE(BullAction) {
     VF_FIELDS(bullEfectPs, bullEffectOpacityRange, impactEffectGo, sizeEffectKof, blinkActive, blinkSpeedRange);
     VF_FIELDS(impactAc, explosionAc);
     VF_OPERATIONS(ActiveBullMove, DeactiveBullMove, CheckImpactDamage, ImpactAction, SoundImpact, SoundExplosion);
+    VF_OPERATIONS(BullEffectOpacity);
+    type.Operation<float, void>("ColliderRadius", &Self::ColliderRadius);
     type.Operation<Collider&>("Impact", &BullAction::Impact);
     type.Operation<const Collision&>("Impact", &BullAction::Impact);
 }
@@ -75,7 +78,11 @@ void BullAction::Launch() {
 
 void BullAction::ActiveBullMove(Vec3 direction) {
     startBullPostion = character->node().Position();
-    Body().IsKinematic(!isBullPhisic);
+    if (isBullPhisic) {
+        ReleaseBody();
+    } else {
+        Body().IsKinematic(true);
+    }
     BullDirection = direction;
     triggerGo->Position(BullPosition());
     ColliderRadius(colliderRadius * ImpactScale().x);
@@ -96,11 +103,7 @@ void BullAction::DeactiveBullMove() {
 Routine BullAction::BullMove() {
     while (character->Energy() > 0) {
         DashOneStep(isBullPhisic ? Time::FixedDelta() : Time::Delta());
-        if (isBullPhisic) {
-            co_await NextPhysicsStep{};
-        } else {
-            co_await NextFrame{};
-        }
+        co_await NextStep{isBullPhisic};
     }
     Pulse();
     DeactiveBullMove();
@@ -130,9 +133,7 @@ void BullAction::DashOneStep(float seconds) {
 
 void BullAction::SearchAhead(float distanceStep) {
     CheckImpactDamage(distanceStep);
-    if (Distance(impactPosition, BullPosition()) > resetImpactDistance * Length(ImpactScale())) {
-        prevMobParameter = nullptr;
-    }
+    lastHit_.ForgetBeyond(resetImpactDistance * Length(ImpactScale()), BullPosition());
 }
 
 void BullAction::CheckImpactDamage(float distanceStep) {
@@ -178,9 +179,7 @@ void BullAction::Explode() {
 
 bool BullAction::Strike(AimMarker& marker) {
     MobParameter* body = marker.mobParameter;
-    if (!body || body == prevMobParameter || body->isArmor) return false;
-    prevMobParameter = body;
-    impactPosition = character->node().Position();
+    if (!lastHit_.Admits(body, character->node().Position())) return false;
     Log("Bull Damage object ", body->node().Name(), " live ", body->live(), " damage ", GetDamage());
     ApplyHit(marker, {.damage = GetDamage(),
                       .direction = BullDirection,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/health/hit_memory.h"
 #include "combat/weapons/charged_weapon.h"
 #include "core/relays/tag_filter.h"
 #include "core/studio/ranges.h"
@@ -9,7 +10,6 @@ namespace vf {
 
 class AimMarker;
 class Explosion;
-class MobParameter;
 class TriggerAction;
 
 /// The charged dash: the fighter itself is the projectile. It burns its charge as it flies, hurts each body it meets
@@ -97,9 +97,8 @@ private:
     void Bounce();
 
     Vec3 startBullPostion;
-    Vec3 impactPosition;
     Vec3 impactNormal;
-    Ref<MobParameter> prevMobParameter;
+    HitMemory lastHit_;
     RoutineHandle dashing_;
 };
 

@@ -4,6 +4,7 @@
 #include "combat/projectiles/blast_bullet.h"
 #include "engine/animation/animator.h"
 #include "engine/data/describe.h"
+#include "engine/physics/rigid_body.h"
 
 namespace vf {
 
@@ -21,7 +22,8 @@ void EnergyBallAction::BeginCharge() {
 void EnergyBallAction::TakeNewBall() {
     CreateBullet(character->EnergyPosition(), kForward);
     currentbullet->maxEnergy = character->MaxEnergy();
-    BeginFreshCharge();
+    character->Energy(currentbullet->Energy());
+    Body().Velocity({});
 }
 
 void EnergyBallAction::CreateBullet(Vec3 position, Vec3 direction) {

@@ -35,7 +35,7 @@ VF_DESCRIBE(ThalvexAction) {
     VF_FIELDS(typeEnergy, blastOrigin, timeBeamActive, radiusColider);
     VF_FIELDS(beamOrigin, beamLayer, maxBeamLength, timeDamageBeam, beamWorldLight, beamDamage, beamForceImpact,
               isBeamRagdolMob);
-    VF_OPERATIONS(StartAction, DragAction, EndAction, CreateBlast, EndActionBlast);
+    VF_OPERATIONS(StartAction, DragAction, EndAction, SetAnimDirection, CreateBlast, EndActionBlast);
     VF_OPERATIONS(CreateBeam, ActiveBeam, DeActiveBeam, EndActionBeam);
 }
 

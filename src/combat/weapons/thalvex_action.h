@@ -29,6 +29,8 @@ public:
     void DragAction(Vec2 position);
     void EndAction(Vec2 position);
 
+    void SetAnimDirection(Vec3 direction) { SetAnimPlayerDirection(direction); }
+
     void CreateBlast(Vec3 position);
     void EndActionBlast();
 

@@ -3,6 +3,7 @@
 #include "combat/health/mob_parameter.h"
 #include "core/camera/camera_manager.h"
 #include "core/time/time_manager.h"
+#include "engine/scene/next_step.h"
 #include "engine/scene/world.h"
 
 namespace vf {
@@ -100,11 +101,7 @@ void CameraManager::StartFollowing() {
 Routine CameraManager::Follow() {
     for (;;) {
         FollowStep(TimeManager::GetDeltaTime());
-        if (isPhysicTime) {
-            co_await NextPhysicsStep{};
-        } else {
-            co_await NextFrame{};
-        }
+        co_await NextStep{isPhysicTime};
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/camera/camera_manager.h"
 #include "core/context/core_game_logic.h"
 #include "engine/data/describe.h"
+#include "engine/scene/next_step.h"
 
 namespace vf {
 
@@ -18,11 +19,7 @@ Routine FollowMoveObject::Follow() {
         const CameraManager* camera = CoreGameLogic::coreIns ? CoreGameLogic::coreIns->GetCamera() : nullptr;
         if (camera) SlideTo(camera->node().Position());
         // Moving in the same beat as the camera keeps the layer from shivering against it.
-        if (camera && camera->isPhysicTime) {
-            co_await NextPhysicsStep{};
-        } else {
-            co_await NextFrame{};
-        }
+        co_await NextStep{camera && camera->isPhysicTime};
     }
 }
 

@@ -4,6 +4,7 @@
 #include "combat/fighters/player.h"
 #include "core/time/time_manager.h"
 #include "engine/data/describe.h"
+#include "engine/scene/next_step.h"
 #include "game/main/game_logic.h"
 
 namespace vf {
@@ -55,7 +56,7 @@ Routine BotOld::Think() {
     wasPlayerHolding_ = false;
     while (isActiveAI) {
         Step();
-        co_await NextStep();
+        co_await NextStep{isFixedUpdateAI};
     }
 }
 

@@ -43,14 +43,6 @@ void EnemyFighter::Dead() {
     Energy(0);
 }
 
-Routine EnemyFighter::NextStep() const {
-    if (isFixedUpdateAI) {
-        co_await NextPhysicsStep{};
-    } else {
-        co_await NextFrame{};
-    }
-}
-
 Vec3 EnemyFighter::BodyPosition() const { return OnPlayPlane(*mobParameter); }
 
 Vec3 EnemyFighter::GetTarget() const {

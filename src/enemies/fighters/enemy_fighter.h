@@ -63,8 +63,6 @@ public:
 protected:
     /// Draws the skill once the fighter is set up.
     void SetUp(const FloatRange& mindRange);
-    /// Waits for the AI's next step.
-    Routine NextStep() const;
 
 private:
     bool isEyeTarget_ = false;

@@ -7,6 +7,7 @@
 #include "enemies/fighters/behavior_fields.h"
 #include "enemies/fighters/idle_ai.h"
 #include "enemies/fighters/move_choice.h"
+#include "engine/scene/next_step.h"
 
 namespace vf {
 
@@ -51,7 +52,7 @@ Routine PresetFighter::Think(Ai& ai) {
     ai.Begin();
     while (isActiveAI) {
         ai.Step();
-        co_await NextStep();
+        co_await NextStep{isFixedUpdateAI};
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "engine/scene/ref_list.h"
 
 namespace vf {
 namespace {
@@ -16,8 +17,7 @@ constexpr std::string_view kMissileTag = "Bullet";
 
 /// False when the body is on the list already.
 bool NoteNewcomer(MobParameter* body, std::vector<Ref<MobParameter>>& seen) {
-    std::erase_if(seen, [](const Ref<MobParameter>& entry) { return !entry; });
-    if (!body || std::ranges::find(seen, body, &Ref<MobParameter>::get) != seen.end()) return false;
+    if (!body || SweepAndFind(body, seen)) return false;
     seen.emplace_back(body);
     return true;
 }

@@ -113,6 +113,23 @@ TEST_F(BlastBulletTest, BouncesOffAMirrorOnceAndPaysForIt) {
     EXPECT_GT(ball.node().Position().y, 7);
 }
 
+TEST_F(BlastBulletTest, ASolidBallHitsAndBouncesThroughItsContacts) {
+    Load("energy_ball");
+    world.Define("ball", R"(
+        extends: plain
+        SphereCollider: {isTrigger: false}
+        TriggerAction: !replace {}
+        CollisionAction: {onCollisionEnter: [.:BlastBullet.CheckReflect, .:BlastBullet.Impact]}
+        BlastBullet: {isPhisic: true, checkCollisionImpactLayer: [], reflectLm: []}
+    )");
+    world.Place("props/mirror", {3, 1.4f, 0}, "rotation: [0, 0, -45]");
+    const MobParameter& above = world.AddBody({3, 6, 0});
+    Fire(kRight);
+    world.Run(2);
+    EXPECT_FLOAT_EQ(above.live(), 100 - 30 * 0.95f);
+    EXPECT_EQ(returns, 1);
+}
+
 TEST_F(BlastBulletTest, AStoppedBallIsHarmlessAndFiresAgainAtOneSpeed) {
     Load("energy_ball");
     const MobParameter& body = world.AddBody({9, 0, 0});

@@ -1,5 +1,6 @@
 #include "combat/projectiles/bullet.h"
 
+#include "engine/physics/rigid_body.h"
 #include "support/sandbox.h"
 
 namespace vf {
@@ -9,12 +10,13 @@ constexpr auto kPlayerSide = "BodySide: {layer: Player, tag: Player}";
 
 Ref<Bullet> Shoot(Sandbox& world, const std::string& fields) {
     auto* bullet = world.Place("projectiles/gun_bullet", {}, Concat("Bullet: {damage: 8, ", fields, "}")).Get<Bullet>();
+    bullet->rb->IsKinematic(!bullet->isPhisic);
     bullet->Initialize({0, 1.4f, 0}, kRight);
     return bullet;
 }
 
 TEST(Bullet, HurtsTheFirstBodyAtAnySpeedAndIsGone) {
-    for (const char* fields : {"speed: 10", "speed: 900", "isFixedUpdate: true"}) {
+    for (const char* fields : {"speed: 10", "speed: 900", "isFixedUpdate: true", "isPhisic: true"}) {
         SCOPED_TRACE(fields);
         Sandbox world;
         const MobParameter& first = world.AddBody({3, 0, 0}, kPlayerSide);

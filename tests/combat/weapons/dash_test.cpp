@@ -67,6 +67,18 @@ TEST_F(Dash, PiercingHitsEachBodyOnceAndSparesArmour) {
     EXPECT_LT(second.Live(), third.Live()) << "the charge, and so the damage, wanes";
 }
 
+TEST_F(Dash, LetGoDuringAKnockDownItSetsOffOnceTheFighterIsUp) {
+    hero->unconsciousTime = 0.6f;
+    hero->mobParameter->isRagdol(true);
+    hero->mobParameter->isRagdol(false);
+    Shoot(70, kEast);
+    world.Run(0.2f);
+    ASSERT_TRUE(hero->mobParameter->isUnconscious);
+    EXPECT_EQ(hero->node().Position().x, 0) << "the root has left the limp body behind";
+    Finish();
+    EXPECT_GT(hero->mobParameter->MainBonePosition().x, 5);
+}
+
 TEST_F(Dash, ANewPressCutsItShortAndKeepsWhatIsLeft) {
     Shoot(70, kEast);
     world.Run(0.4f);
