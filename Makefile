@@ -3,7 +3,7 @@
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 JOBS ?= $(shell nproc)
 
-.PHONY: run build test sanitize sanitize-threads bench format check-format packages clean
+.PHONY: run build test sanitize sanitize-threads bench format check-format tidy packages clean
 
 run: packages
 	cmake --preset default
@@ -35,6 +35,10 @@ format: packages
 
 check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)
+
+tidy: packages
+	cmake --preset default
+	JOBS=$(JOBS) scripts/tidy
 
 packages:
 	@scripts/install-packages

@@ -59,7 +59,7 @@ std::vector<std::string_view> Campaign::Answers() const {
     std::vector<std::string_view> answers = {"rate_us/Close", "Collect", "Claim"};
     if (habits.watchesAdverts) {
         answers.insert(answers.end(), {"Accept", "Unlock"});
-        if (GameLogic::ins && GameLogic::ins->Level() % kLevelsPerMultiplier == 0) answers.push_back("Multiply");
+        if (GameLogic::ins && GameLogic::ins->Level() % kLevelsPerMultiplier == 0) answers.emplace_back("Multiply");
     }
     answers.insert(answers.end(), {"Skip", "Later", "NoThanks", "TryAgain", "CloseSettings", "Close", "First", "Back"});
     // The developer panel's.

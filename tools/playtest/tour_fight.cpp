@@ -9,12 +9,13 @@ namespace {
 /// Fights on, and takes the picture once the moment has lasted this many frames.
 void ShootInFight(Stop& stop, const std::string& name, int frames, const std::function<bool()>& moment) {
     int lasted = 0;
+    const auto taken = [&] { return lasted >= frames; };
     stop.game.afterFrame = [&] {
-        if (lasted >= frames) return;
+        if (taken()) return;
         lasted = moment() ? lasted + 1 : 0;
-        if (lasted == frames) stop.game.Shot(name);
+        if (taken()) stop.game.Shot(name);
     };
-    for (int turn = 0; lasted < frames; ++turn) {
+    for (int turn = 0; !taken(); ++turn) {
         if (turn > 200) stop.game.Fail(Concat("the moment for ", name, " never came"));
         stop.campaign.ReachFight();
         stop.campaign.pilot.TakeTurn();

@@ -1,7 +1,5 @@
 #include "engine/canvas/canvas_system.h"
 
-#include <ranges>
-
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/drawing/canvas_drawer.h"
 #include "engine/canvas/graphic.h"
@@ -33,8 +31,9 @@ bool LetsTouchIn(const Node& node, Vec2 point) {
 
 Node* TopmostAt(Node& node, Vec2 point) {
     if (!LetsTouchIn(node, point)) return nullptr;
-    for (const auto& child : node.Children() | std::views::reverse) {
-        if (Node* found = IsShownWithParent(*child) ? TopmostAt(*child, point) : nullptr) return found;
+    const auto& children = node.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (Node* found = IsShownWithParent(**child) ? TopmostAt(**child, point) : nullptr) return found;
     }
     const auto stopsTouch = [point](const auto& component) { return StopsTouch(*component, point); };
     return std::ranges::any_of(node.Components(), stopsTouch) ? &node : nullptr;
@@ -58,8 +57,9 @@ std::vector<Canvas*> CanvasSystem::Canvases() const {
 }
 
 Node* CanvasSystem::ElementAt(Vec2 point) const {
-    const std::vector<Canvas*> canvases = Canvases();
-    for (Canvas* canvas : canvases | std::views::reverse) {
+    std::vector<Canvas*> frontToBack = Canvases();
+    std::ranges::reverse(frontToBack);
+    for (Canvas* canvas : frontToBack) {
         if (canvas->space != CanvasSpace::Screen) break;
         canvas->LayOut();
         if (Node* found = TopmostAt(canvas->node(), point)) return found;

@@ -249,16 +249,16 @@ private:
 
 }  // namespace vf
 
-#define VF_DESCRIBE(Class)                                                                                        \
-    const ::vf::Type& Class::StaticType() {                                                                       \
-        static const ::vf::Type described = [] {                                                                  \
-            ::vf::TypeBuilder<Class> builder(#Class);                                                             \
-            Describe(builder);                                                                                    \
-            return builder.Finish();                                                                              \
-        }();                                                                                                      \
-        return described;                                                                                         \
-    }                                                                                                             \
-    [[maybe_unused]] static const bool VF_JOIN(kRegistered, __LINE__) = ::vf::Type::Register(&Class::StaticType); \
+#define VF_DESCRIBE(Class)                                                                                           \
+    const ::vf::Type& Class::StaticType() {                                                                          \
+        static const ::vf::Type described = [] {                                                                     \
+            ::vf::TypeBuilder<Class> builder(#Class);                                                                \
+            Describe(builder);                                                                                       \
+            return builder.Finish();                                                                                 \
+        }();                                                                                                         \
+        return described;                                                                                            \
+    }                                                                                                                \
+    [[maybe_unused]] static const bool VF_JOIN(kRegistered, __COUNTER__) = ::vf::Type::Register(&Class::StaticType); \
     void Class::Describe([[maybe_unused]] ::vf::TypeBuilder<Class>& type)
 
 #define VF_FIELDS(...) VF_FOR_EACH(VF_ADD_MEMBER, Field, __VA_ARGS__) static_assert(true)

@@ -10,7 +10,7 @@ namespace vf::Quillo {
 namespace {
 
 constexpr float kKnobTravel = 94;  ///< Canvas units to either side.
-constexpr float kSlideSeconds = 0.15f;
+constexpr float kKnobSlideSeconds = 0.15f;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void ToogleController::OnPointerClick(const Pointer&) {
 }
 
 Routine ToogleController::MoveKnob() {
-    co_await Slide(toogleToMove, KnobRest(), kSlideSeconds);
+    co_await Slide(toogleToMove, KnobRest(), kKnobSlideSeconds);
     ShowAtRest();
 }
 

@@ -30,6 +30,7 @@ void AddCurrencyMultiplierMoneyUI::Active() {
     for (const Ref<Image>& image : currencyIconsIm) image->sprite = currency->parameter->icon;
     const std::string amount = ConvertFormat::ColorString(ConvertFormat::Number(addValue), currencyCol);
     currencyTextUI->text = Format(currencyText, amount);
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the direct base would write a bare number over the text.
     ClaimPanel::Active();
 }
 

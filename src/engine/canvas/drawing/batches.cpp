@@ -1,6 +1,6 @@
 #include "engine/canvas/drawing/batches.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace vf {
 
@@ -25,9 +25,9 @@ void Batches::Clear() {
 }
 
 Batches::Batch& Batches::BatchFor(const Brush& brush, const Area& bounds) {
-    for (Batch& batch : batches_ | std::views::reverse) {
-        if (batch.brush == brush) return batch;
-        if (std::ranges::any_of(batch.covered, [&](const Area& area) { return area.Overlaps(bounds); })) break;
+    for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
+        if (batch->brush == brush) return *batch;
+        if (std::ranges::any_of(batch->covered, [&](const Area& area) { return area.Overlaps(bounds); })) break;
     }
     return batches_.emplace_back(Batch{brush});
 }

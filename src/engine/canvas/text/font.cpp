@@ -44,14 +44,14 @@ Font::GlyphPicture Font::Draw(char32_t code) const {
     // Distances taken from a bitmap cost a fraction of those taken from the curves, and are not
     // misled by contours that overlap.
     if (FT_Load_Char(face_->face, code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return {};
-    const FT_GlyphSlot glyph = face_->face->glyph;
+    FT_GlyphSlot glyph = face_->face->glyph;
     if (glyph->bitmap.width == 0 || FT_Render_Glyph(glyph, FT_RENDER_MODE_SDF) != 0) return {};
 
     GlyphPicture picture;
     picture.size = glm::ivec2(glyph->bitmap.width, glyph->bitmap.rows);
     picture.topLeft = glm::ivec2(glyph->bitmap_left, glyph->bitmap_top);
     for (int y = 0; y < picture.size.y; ++y) {
-        const std::uint8_t* row = glyph->bitmap.buffer + y * glyph->bitmap.pitch;
+        const std::uint8_t* row = glyph->bitmap.buffer + std::ptrdiff_t{y} * glyph->bitmap.pitch;
         picture.distances.insert(picture.distances.end(), row, row + picture.size.x);
     }
     return picture;

@@ -50,7 +50,7 @@ MeshData Face(std::span<const Vec2> outline, float z) {
         } else {
             ++tried;
         }
-        std::ranges::rotate(left, left.begin() + 1);
+        std::rotate(left.begin(), left.begin() + 1, left.end());
     }
     return mesh;
 }
@@ -76,7 +76,7 @@ Vec2 OnCircle(float turn, float radius) {
 }
 
 MeshData RingSlice(float innerRadius, float outerRadius, float height, float arc, int sides) {
-    const int steps = std::max(1, static_cast<int>(static_cast<float>(sides) * arc / 360.0f + 0.5f));
+    const int steps = std::max(1, static_cast<int>(std::lround(static_cast<float>(sides) * arc / 360.0f)));
     const auto turnAt = [&](int step) {
         return (static_cast<float>(step) / static_cast<float>(steps) - 0.5f) * arc / 360.0f;
     };

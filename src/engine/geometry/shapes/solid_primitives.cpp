@@ -101,7 +101,8 @@ MeshData Cluster(Vec3 radii, int count, int sides, std::uint32_t seed) {
     MeshData mesh;
     // Pairs of ever smaller balls lie to the left and right, all resting at the same height.
     for (int ball = 0; ball < count; ++ball) {
-        const float outward = static_cast<float>((ball + 1) / 2) / static_cast<float>(pairs);
+        const int pair = (ball + 1) / 2;
+        const float outward = static_cast<float>(pair) / static_cast<float>(pairs);
         const float radius = thickness * (1.0f - 0.45f * outward) * (ball == 0 ? 1.0f : random.Range(0.82f, 1.0f));
         const float depth = std::min(radius, radii.z * radius / thickness);
         const Vec3 centre((ball % 2 == 0 ? outward : -outward) * (radii.x - radius), 0.8f * (radius - thickness),

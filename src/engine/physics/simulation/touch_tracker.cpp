@@ -36,7 +36,8 @@ void TouchTracker::AddTriggerOverlap(Collider& trigger, Collider& other) {
 
 void TouchTracker::Announce() {
     std::ranges::stable_sort(current_, {}, &Touch::pair);
-    current_.erase(std::ranges::unique(current_, {}, &Touch::pair).begin(), current_.end());
+    const auto samePair = [](const Touch& a, const Touch& b) { return a.pair == b.pair; };
+    current_.erase(std::unique(current_.begin(), current_.end(), samePair), current_.end());
 
     for (Touch& old : previous_) {
         const auto now = std::ranges::lower_bound(current_, old.pair, {}, &Touch::pair);

@@ -62,7 +62,7 @@ void Context::Open() {
     if (context_) return;
     const std::runtime_error error = NoOpenGl();
     CloseHiddenWindow();
-    throw error;
+    throw std::runtime_error(error);
 }
 
 void Context::CloseHiddenWindow() {

@@ -17,6 +17,7 @@ void Fill(GLenum kind, const Handle& buffer, std::span<const std::byte> bytes, G
                  usage == Geometry::Usage::Static ? GL_STATIC_DRAW : GL_STREAM_DRAW);
 }
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into a buffer as a pointer.
 const void* AsOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 GLenum StorageOf(AttributeType type) {
