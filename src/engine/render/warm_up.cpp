@@ -1,6 +1,7 @@
 #include "engine/render/warm_up.h"
 
 #include "engine/render/draw_context.h"
+#include "engine/render/gl/context.h"
 #include "engine/render/mesh_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/asset_store.h"
@@ -11,8 +12,10 @@ namespace vf {
 
 void WarmUp::Update(const World& world, DrawContext& context) {
     workers_ ? LoadNextFile(world) : Begin(world);
+    const bool wasDone = IsDone();
     WarmMeshes(world, context);
     WarmShaders(world, context);
+    if (wasDone && !std::exchange(hasReleasedScratch_, true)) gl::ReleaseFreedMemory();
 }
 
 void WarmUp::Begin(const World& world) {

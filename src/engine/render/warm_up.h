@@ -30,6 +30,7 @@ private:
     std::optional<MeshWorkers> workers_;
     std::size_t assetsSeen_ = 0;
     int templatesSeen_ = 0;
+    bool hasReleasedScratch_ = false;
 };
 
 }  // namespace vf

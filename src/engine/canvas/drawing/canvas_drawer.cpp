@@ -72,7 +72,16 @@ void CanvasDrawer::Paint(const Node& node, Area area, DrawState state, const Pai
     }
 }
 
+void CanvasDrawer::WarmUp(DrawContext& context) {
+    if (std::exchange(isWarm_, true)) return;
+    for (const auto kind : {Brush::Kind::Flat, Brush::Kind::Picture, Brush::Kind::Plate, Brush::Kind::Glyph}) {
+        for (const bool isMasked : {false, true}) context.shaders.Get("canvas", FeaturesOf({kind, nullptr, isMasked}));
+    }
+}
+
 void CanvasDrawer::Submit(DrawContext& context) {
+    // Not in the very first frame, which should show as soon as it can.
+    if (Time::Frame() > 1) WarmUp(context);
     indices_.clear();
     for (const auto& batch : batches_.All())
         indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());

@@ -20,12 +20,15 @@ public:
 
 private:
     static void Paint(const Node& node, Area area, DrawState state, const Painter::Sheet& sheet);
+    /// Compiles every shader at once, so that none waits for its first use in the middle of a fight.
+    void WarmUp(DrawContext& context);
     void Submit(DrawContext& context);
 
     GlyphAtlas glyphs_;
     Batches batches_;
     gl::Geometry geometry_{gl::Geometry::Usage::Changing};
     std::vector<std::uint32_t> indices_;
+    bool isWarm_ = false;
 };
 
 }  // namespace vf

@@ -4,6 +4,9 @@ struct SDL_Window;
 
 namespace vf::gl {
 
+/// Hands freed memory back to the system, which the allocator otherwise keeps for the sake of drawing.
+void ReleaseFreedMemory();
+
 /// The OpenGL ES 3 context, current on the thread that made it. It must outlive everything that was
 /// drawn with it. Both constructors throw a one-line reason when there is no usable OpenGL.
 class Context {

@@ -64,6 +64,9 @@ Program::Program(std::string_view name, std::string_view source)
     glAttachShader(id, vertex.Id());
     glAttachShader(id, fragment.Id());
     glLinkProgram(id);
+    // A shader that stays attached keeps the compiler's working copy alive.
+    glDetachShader(id, vertex.Id());
+    glDetachShader(id, fragment.Id());
     GLint linked = GL_FALSE;
     glGetProgramiv(id, GL_LINK_STATUS, &linked);
     if (!linked) ThrowLog(name, id, glGetProgramInfoLog);
