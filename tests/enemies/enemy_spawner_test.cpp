@@ -47,8 +47,8 @@ TEST_F(Spawners, TimeAwayFillsThePointsWithinTheQuota) {
         bool isNextDay;
         int standing;
     };
-    const Case cases[] = {{10, 3, 500, false, 3}, {4, 2, 95, false, 5}, {4, 2, 65, false, 4},  {4, 2, 29, false, 2},
-                          {4, 2, 5, true, 5},     {0, 0, -1, false, 5}, {8, 0, 500, false, 2}, {14, 0, 500, false, 0}};
+    const Case cases[] = {{10, 3, 500, false, 3}, {4, 2, 95, false, 5}, {4, 2, 65, false, 4}, {4, 2, 29, false, 2},
+                          {4, 2, 5, true, 5},     {0, 0, -1, false, 5}, {8, 0, 500, false, 2}};
     for (const Case& each : cases) {
         SCOPED_TRACE(Concat(each.released, " released, ", each.alive, " alive, ", each.secondsAway, " s away"));
         world.Restart();
@@ -65,6 +65,25 @@ TEST_F(Spawners, TimeAwayFillsThePointsWithinTheQuota) {
         EXPECT_EQ(Standing(), each.standing);
         EXPECT_EQ(spawner.CurrentCountSpawnedEnemies(), each.standing);
         EXPECT_EQ(DeadOf(spawner), each.released - each.alive);
+    }
+}
+
+TEST_F(Spawners, ImpossibleSavedCountsAreBroughtWithinThePointsAndTheQuota) {
+    struct Case {
+        int released, alive;
+        int standing, dead;
+    };
+    constexpr int kHuge = 2'000'000'000;
+    for (const Case& each : {Case{14, 0, 0, 10}, {kHuge, kHuge, 5, 5}, {-kHuge, kHuge, 5, 0}, {kHuge, -kHuge, 0, 10}}) {
+        SCOPED_TRACE(Concat(each.released, " released, ", each.alive, " alive"));
+        world.Restart();
+        BuildFloor();
+        EnemySpawner& spawner = Place("countSpawnAllEnemies: 10");
+        spawner.CurrentAllCountSpawnEnemies(each.released);
+        spawner.CurrentCountSpawnedEnemies(each.alive);
+        spawner.Initialize(0);
+        EXPECT_EQ(Standing(), each.standing);
+        EXPECT_EQ(DeadOf(spawner), each.dead);
     }
 }
 

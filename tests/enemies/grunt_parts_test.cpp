@@ -99,6 +99,45 @@ TEST(Grunt, FiresNothingWhileKnockedDownAndAttacksAgainAfterwards) {
     EXPECT_EQ(shots, 1);
 }
 
+TEST(Grunt, StopsWalkingWhileItIsInflatedOrDissolving) {
+    for (const bool isInflated : {true, false}) {
+        Yard yard;
+        auto& grunt = yard.Add("grunts/patrol_gunner");
+        const auto afflict = [&](float amount) { isInflated ? grunt.Inflate(amount) : grunt.Disolve(amount); };
+        const auto metresInASecond = [&] {
+            const float before = grunt.node().Position().x;
+            yard.Run(1);
+            return grunt.node().Position().x - before;
+        };
+        grunt.StartAction();
+        grunt.SetTarget({10, 0, 0}, {10, 0, 0});
+        yard.Run(1);
+        afflict(0.5f);
+        yard.Run(0.5f);
+        EXPECT_NEAR(metresInASecond(), 0, 0.1f);
+        afflict(0);
+        EXPECT_GT(metresInASecond(), 1);
+    }
+}
+
+TEST(Grunt, OneThatLosesItsGunLeavesItsPostAndShootsNoMore) {
+    Yard yard;
+    auto& gunner = yard.Add("grunts/gunner");
+    int shots = 0;
+    gunner.onShotAction.Add([&] { ++shots; });
+    gunner.StartAction();
+    gunner.SetTarget({4, 0, 0}, {4, 0, 0});
+    yard.Run(1);
+    EXPECT_NEAR(gunner.node().Position().x, 0, 0.05f);
+
+    gunner.DeactiveShotAction();
+    gunner.SetTarget({4, 0, 0}, {4, 0, 0});
+    yard.Run(3);
+    gunner.ShotAnimAction();
+    EXPECT_NEAR(gunner.node().Position().x, 4, 0.3f);
+    EXPECT_EQ(shots, 0);
+}
+
 TEST(CarriedProp, StaysInTheHandThroughAFallAndIsDroppedForGood) {
     Yard yard;
     auto& gun = yard.Add<GunObject>("grunts/gunner");

@@ -1,6 +1,9 @@
 #include "combat/health/aim_marker.h"
 #include "combat/health/hit_rule.h"
 #include "enemies/training/enemy_behavior0_action.h"
+#include "enemies/training/enemy_spawner.h"
+#include "game/training/levels/training_level.h"
+#include "game/training/yard_test.h"
 #include "support/sparring.h"
 
 namespace vf {
@@ -87,6 +90,26 @@ TEST_F(TrainingEnemies, ABeatenEnemyIsOutOfPlayAndGoneTwoSecondsLater) {
     EXPECT_TRUE(enemy);
     world.Run(0.2f);
     EXPECT_FALSE(enemy);
+}
+
+using EnemyInTheYard = YardTest;
+
+TEST_F(EnemyInTheYard, WalksBackToItsPointWhenNobodyIsNear) {
+    Open(
+        "Pad: {extends: templates/training/spawner_3, position: [0, 0, 5], "
+        "EnemySpawner: {countSpawnAllEnemies: 1}, "
+        "'Parameter#alive': {id: alive}, 'Parameter#released': {id: released}, 'Parameter#last': {id: last}}");
+    EnemySpawner& spawner = *Yard::Place("Pad").Get<EnemySpawner>();
+    TrainingGameLogic::ins->gameLevel->enemySpawners.emplace_back(&spawner);
+    spawner.Initialize(0);
+    TrainingEnemy& enemy = *spawner.spawnPoints[0].enemy;
+    const Vec3 home = spawner.spawnPoints[0].pointT->Position();
+    game.Run(0.5f);
+
+    enemy.SetPosition(home + Vec3(3, 0, 0));
+    game.Run(4);
+    EXPECT_LT(Distance(enemy.node().Position(), home), 0.6f);
+    EXPECT_FALSE(enemy.IsMove());
 }
 
 }  // namespace

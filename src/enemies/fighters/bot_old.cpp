@@ -24,7 +24,6 @@ VF_DESCRIBE(BotOld) {
     VF_FIELDS(rangeMindAIMin, rangeMindAIMax, waitChargeMin, waitChargeMax, waitMoveMin, taskWaitMoveKof,
               speedMoveTaskDirection, timeCheckRiskMin, timeCheckRiskMax, superAttackChance, superAttackActiveEnergy,
               attackStepRangeMin, attackStepRangeMax, attackAngleMin, attackAngleMax, timeWait, taskMoveDistanceOffset);
-    VF_OPERATIONS(StartAction);
 }
 
 void BotOld::Started() { SetUp({rangeMindAIMin, rangeMindAIMax}); }

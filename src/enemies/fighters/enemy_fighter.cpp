@@ -22,6 +22,7 @@ VF_DESCRIBE(EnemyFighter) {
     VF_FIELDS(typeEnemy, _EnemyParameter, isFixedUpdateAI, layerRayAI);
     DescribeAwareness(type);
     VF_OPERATIONS(ActiveAI, DeActiveAI, ResetState);
+    type.Operation("StartAction", [](Self& self) { self.StartAction(); });
 }
 
 void EnemyFighter::SetUp(const FloatRange& mindRange) {

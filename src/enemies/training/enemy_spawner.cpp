@@ -50,6 +50,7 @@ VF_DESCRIBE(EnemySpawner) {
 
 void EnemySpawner::Validate(const Value& source) const {
     if (trainingEnemys.empty()) source.Fail("trainingEnemys needs at least one enemy");
+    if (countSpawnAllEnemies < 0) source.Fail("countSpawnAllEnemies cannot be negative");
     if (timeSpawn <= 0 || speedSpawn <= 0) source.Fail("timeSpawn and speedSpawn must be above 0");
 }
 
@@ -60,8 +61,9 @@ void EnemySpawner::Initialize(int index) {
     spawnPoints.clear();
     for (Node* place : targetPositionsT) spawnPoints.push_back({CountSpawnEnemies(), place});
 
-    const int alive = CurrentCountSpawnedEnemies();
-    const int released = CurrentAllCountSpawnEnemies();
+    // The save file may come from a level with other points or another quota.
+    const int alive = std::clamp(CurrentCountSpawnedEnemies(), 0, std::min(CountSpawnEnemies(), countSpawnAllEnemies));
+    const int released = std::clamp(CurrentAllCountSpawnEnemies(), alive, countSpawnAllEnemies);
     const int waiting = CountWaiting(alive, released);
     Log("ENEMY SPAWN count ", waiting);
     // Those who come back are counted anew as they are spawned, which leaves the number of the dead as it was.

@@ -11,6 +11,7 @@ VF_DESCRIBE(AimUIManager) {
     VF_FIELDS(aimGo, aimRt, iconIm, maxRange, minRange);
     VF_OPERATIONS(Range, SetIcom, SetPose);
     type.Operation<bool>("IsActive", [](AimUIManager& aim, bool isActive) { aim.IsActive(isActive); });
+    type.Operation<Vec2>("AimPose", [](Self& self, Vec2 position) { self.AimPose(position); });
 }
 
 bool AimUIManager::IsActive() const { return aimGo->IsActiveSelf(); }

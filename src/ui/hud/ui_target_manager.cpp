@@ -20,7 +20,10 @@ IEnemy* EnemyOfLevel(size_t index) {
 
 }  // namespace
 
-VF_DESCRIBE(UITargetManager) { VF_FIELDS(targetUnits, canvasRt, OutOfSightOffset); }
+VF_DESCRIBE(UITargetManager) {
+    VF_FIELDS(targetUnits, canvasRt, OutOfSightOffset);
+    type.Operation<bool>("IsActive", [](Self& self, bool isActive) { self.IsActive(isActive); });
+}
 
 Vec2 UITargetManager::EdgePoint(Vec2 screenPoint) const {
     const Vec2 scale(canvasRt->node().Scale());

@@ -1,14 +1,8 @@
 #include "ui/hud/update_parameter_ipd.h"
 
 #include "core/stats/idle_parameter_data.h"
-#include "core/text/letter_case.h"
 #include "engine/animation/animator.h"
-#include "engine/base/format.h"
-#include "engine/canvas/image.h"
-#include "engine/canvas/label.h"
 #include "engine/data/describe.h"
-#include "engine/render/texture.h"
-#include "ui/floating/float_text.h"
 
 namespace vf {
 namespace {
@@ -18,9 +12,9 @@ constexpr float kGainTextSpeed = 0.5f;
 }  // namespace
 
 VF_DESCRIBE(UpdateParameterIPD) {
-    VF_FIELDS(anim, upgradeParameter, nameTextUI, isNmaeUppercase, levelTextUI, levelText, valueTextUI, iconIm,
-              valueDefaultCol, valueBoosterCol, floatTextOrigin, levelUpText);
+    VF_FIELDS(anim);
     VF_OPERATIONS(Deactive, DeactiveAction, LevelUp, Destroy, RefreshInfoUI);
+    type.Operation<bool>("IsActivePanel", [](Self& self, bool isActive) { self.IsActivePanel(isActive); });
 }
 
 void UpdateParameterIPD::Active(IdleParameterData* parameter, const std::string& gainText,
@@ -44,18 +38,7 @@ void UpdateParameterIPD::LevelUp(int addLevel) {
     stat.Level(stat.Level() + addLevel);
     stat.SetSave();
     RefreshInfoUI();
-    const auto gain = static_cast<float>(std::abs(stat.Value() - before));
-    FloatText::Show(floatTextOrigin, nameTextUI->node().Position(), Format(levelUpText, gain), {}, nullptr, 1,
-                    kGainTextSpeed);
-}
-
-void UpdateParameterIPD::RefreshInfoUI() {
-    const IdleParameterData& stat = *upgradeParameter;
-    iconIm->sprite = stat.Icon();
-    nameTextUI->text = isNmaeUppercase ? UpperCase(stat.Name()) : stat.Name();
-    levelTextUI->text = Format(levelText, stat.Level());
-    valueTextUI->text = Concat(stat.Value(), stat.UnitMetric());
-    valueTextUI->color = stat.isBooster() ? valueBoosterCol : valueDefaultCol;
+    FloatGainSince(before, kGainTextSpeed);
 }
 
 bool UpdateParameterIPD::IsActivePanel() const { return node().IsActiveSelf() && anim->GetBool("IsActive"); }

@@ -1,30 +1,16 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "ui/upgrades/stat_display.h"
 
 namespace vf {
 
 class Animator;
-class FloatText;
-class IdleParameterData;
-class Image;
-class Label;
 
 /// A card that shows one leveled stat and raises it while the player watches. The reward shrine opens it.
-class UpdateParameterIPD : public Component {
-    VF_TYPE(UpdateParameterIPD, Component)
+class UpdateParameterIPD : public StatDisplay {
+    VF_TYPE(UpdateParameterIPD, StatDisplay)
 public:
     Ref<Animator> anim;  ///< Bool "IsActive"; its closing ends in DeactiveAction.
-    Ref<IdleParameterData> upgradeParameter;
-    Ref<Label> nameTextUI;
-    bool isNmaeUppercase = false;
-    Ref<Label> levelTextUI;
-    std::string levelText;  ///< {0} is the level.
-    Ref<Label> valueTextUI;
-    Ref<Image> iconIm;
-    Color valueDefaultCol, valueBoosterCol;
-    Ref<FloatText> floatTextOrigin;
-    std::string levelUpText;  ///< {0} is the value gained.
 
     /// An empty callback keeps the one given before.
     virtual void Active(IdleParameterData* parameter, const std::string& gainText, std::function<void()> onDeactive);
@@ -32,7 +18,7 @@ public:
     void DeactiveAction();
     void LevelUp(int addLevel);
     void Destroy() { node().Destroy(); }
-    void RefreshInfoUI();
+    void RefreshInfoUI() const { ShowStat(); }
 
     bool IsActivePanel() const;
     void IsActivePanel(bool isActive);

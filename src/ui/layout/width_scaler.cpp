@@ -6,7 +6,10 @@
 
 namespace vf {
 
-VF_DESCRIBE(WidthScaler) { VF_FIELDS(offsetL, offsetR, maxWidth); }
+VF_DESCRIBE(WidthScaler) {
+    VF_FIELDS(offsetL, offsetR, maxWidth);
+    type.Operation<float>("Width", [](Self& self, float width) { self.Width(width); });
+}
 
 float WidthScaler::Width() const { return UiRect::AreaOf(node()).Size().x; }
 

@@ -8,6 +8,7 @@ namespace vf {
 VF_DESCRIBE(CircleProgress) {
     VF_FIELDS(progressSr, progressRange);
     type.Property("Value", &CircleProgress::Value, &CircleProgress::Value);
+    type.Operation<bool>("IsActive", [](Self& self, bool isActive) { self.IsActive(isActive); });
 }
 
 void CircleProgress::Value(float value) {

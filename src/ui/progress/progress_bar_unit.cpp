@@ -10,6 +10,8 @@ namespace vf {
 VF_DESCRIBE(ProgressBarUnit) {
     VF_FIELDS(im, iconGo, iconRt, iconIm);
     VF_OPERATIONS(SetScale, SetSize, SetColor, SetActiveIcon, Destroy);
+    type.Operation<Ref<Texture>>("Icon", [](Self& self, Texture* icon) { self.Icon(icon); });
+    type.Operation<Vec2>("IconPosition", [](Self& self, Vec2 position) { self.IconPosition(position); });
 }
 
 Texture* ProgressBarUnit::Icon() const { return iconIm->sprite; }

@@ -10,6 +10,7 @@ namespace vf {
 VF_DESCRIBE(WaveProgressLevelUnit) {
     VF_FIELDS(bgIm, onCol, offCol, nameTextUI, nameTextGo, bossIconGo, minScale, maxScale);
     VF_OPERATIONS(isBoss, isDone, scale, isActive);
+    type.Operation<int>("id", [](Self& self, int level) { self.id(level); });
 }
 
 void WaveProgressLevelUnit::id(int level) {

@@ -6,7 +6,12 @@
 
 namespace vf {
 
-VF_DESCRIBE(HeaderPanel) { VF_FIELDS(anim, nameTextUI); }
+VF_DESCRIBE(HeaderPanel) {
+    VF_FIELDS(anim, nameTextUI);
+    type.Operation<bool>("ActivePanel", [](Self& self, bool isActive) { self.ActivePanel(isActive); });
+    type.Operation<bool>("GamePanel", [](Self& self, bool isGame) { self.GamePanel(isGame); });
+    type.Operation<std::string>("Name", [](Self& self, const std::string& name) { self.Name(name); });
+}
 
 bool HeaderPanel::ActivePanel() const { return anim->GetBool("isActive"); }
 

@@ -16,7 +16,6 @@
 #include "services/analytics/quill_sdk.h"
 #include "services/remote/remote_config_manager.h"
 #include "services/remote/remote_config_values.h"
-#include "ui/floating/float_text.h"
 #include "ui/paint.h"
 #include "ui/upgrades/upgrade_item_progress.h"
 
@@ -28,14 +27,14 @@ Event<>& RemoteArrival() { return Quillo::RemoteConfigManager::OnRemoteConfigVal
 }  // namespace
 
 VF_DESCRIBE(IdleParameterDataUpgradeItem) {
-    VF_FIELDS(upgradeParameter, priceParameter, currency, progressCount, buyUpgradeEventName);
-    VF_FIELDS(iconIm, nameTextUI, isNmaeUppercase, levelTextUI, levelText, valueTextUI, valueDefaultCol);
-    VF_FIELDS(valueBoosterCol, priceTextUI, priceIconIm, adsIcon, priceUnlockText, priceLockText, priceMaxText);
+    VF_FIELDS(priceParameter, currency, progressCount, buyUpgradeEventName);
+    VF_FIELDS(priceTextUI, priceIconIm, adsIcon, priceUnlockText, priceLockText, priceMaxText, noMoneyText);
     VF_FIELDS(bgIm, detIm, lockBgCol, unlockBgCol, unlockBgAdsCol, lockDetCol, unlockDetCol, unlockDetAdsCol);
-    VF_FIELDS(lockTextCol, unlockTextCol, unlockTextAdsCol, floatTextOrigin, levelUpText, noMoneyText);
+    VF_FIELDS(lockTextCol, unlockTextCol, unlockTextAdsCol);
     VF_FIELDS(upgradeProgressParent, uprgedeProgressOrigin, OnRefreshHandler, OnLevelUpHandler);
     VF_OPERATIONS(NextLevelParameter, ClickBuyUpgrade, BuyUpdradeRvEvent, RefreshInfoUI, Destroy);
     type.Operation<void>("Initialize", &Self::Initialize);
+    type.Operation<double>("Money", [](Self& self, double amount) { self.Money(amount); });
 }
 
 void IdleParameterDataUpgradeItem::Initialize(IdleParameterData* stat, IdleParameterData* prices, Currency* wallet,
@@ -51,7 +50,6 @@ void IdleParameterDataUpgradeItem::Initialize(IdleParameterData* stat, IdleParam
 void IdleParameterDataUpgradeItem::Initialize() {
     upgradeParameter->GetSave();
     priceParameter->Level(upgradeParameter->Level());
-    iconIm->sprite = upgradeParameter->icon;
     if (progressCount > 0) CreatePips();
     currency->OnChangeValue.Remove(this, &Self::RefreshInfoUI);
     currency->OnChangeValue.Add(this, &Self::RefreshInfoUI);
@@ -147,25 +145,22 @@ void IdleParameterDataUpgradeItem::NextLevelParameter() {
     stat.SetSave();
     RefreshInfoUI();
     OnLevelUpHandler.Invoke(GetCurrentProgressCount() == progressCount - 1);
-    Float(Format(levelUpText, static_cast<float>(std::abs(stat.Value() - stat.GetValue(stat.Level() - 1)))));
+    FloatGainSince(stat.GetValue(stat.Level() - 1));
 }
 
 void IdleParameterDataUpgradeItem::RefreshInfoUI() {
     const Offer offer = CurrentOffer();
     ShowStat();
+    ShowInfinity();
     ShowPrice(offer);
     ShowColors(offer);
     ShowPips();
     OnRefreshHandler.Invoke();
 }
 
-void IdleParameterDataUpgradeItem::ShowStat() const {
-    const IdleParameterData& stat = *upgradeParameter;
+void IdleParameterDataUpgradeItem::ShowInfinity() const {
     const CoreGameLogic& scene = *CoreGameLogic::coreIns;
-    nameTextUI->text = isNmaeUppercase ? UpperCase(stat.name) : stat.name;
-    levelTextUI->text = Format(levelText, stat.Level());
-    valueTextUI->text = stat.Value() < scene.infinityValue ? Concat(stat.Value(), stat.unitMetric) : scene.infinityText;
-    valueTextUI->color = stat.isBooster() ? valueBoosterCol : valueDefaultCol;
+    if (upgradeParameter->Value() >= scene.infinityValue) valueTextUI->text = scene.infinityText;
 }
 
 void IdleParameterDataUpgradeItem::ShowPrice(Offer offer) const {
@@ -207,10 +202,6 @@ void IdleParameterDataUpgradeItem::ShowPips() {
     } else {
         upgradeProgressPanel->SetProgress(GetCurrentProgressCount());
     }
-}
-
-void IdleParameterDataUpgradeItem::Float(const std::string& text, Texture* icon) const {
-    FloatText::Show(floatTextOrigin, nameTextUI->node().Position(), text, Color{}, icon);
 }
 
 }  // namespace vf

@@ -1,34 +1,20 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "ui/upgrades/stat_display.h"
 
 namespace vf {
 
 class Currency;
-class FloatText;
-class IdleParameterData;
-class Image;
-class Label;
-class Texture;
 class UpgradeItemProgress;
 
 /// The row that sells the next level of one stat: for money, or for a rewarded video when the money falls short.
-class IdleParameterDataUpgradeItem : public Component {
-    VF_TYPE(IdleParameterDataUpgradeItem, Component)
+class IdleParameterDataUpgradeItem : public StatDisplay {
+    VF_TYPE(IdleParameterDataUpgradeItem, StatDisplay)
 public:
-    Ref<IdleParameterData> upgradeParameter;
     Ref<IdleParameterData> priceParameter;  ///< Its value at a level is the price of the next.
     Ref<Currency> currency;
     int progressCount = 0;            ///< Levels in a group of pips; 0 for no pips.
     std::string buyUpgradeEventName;  ///< Placement of the video; {0} is the stat's name as a slug.
-
-    Ref<Image> iconIm;
-    Ref<Label> nameTextUI;
-    bool isNmaeUppercase = false;
-    Ref<Label> levelTextUI;
-    std::string levelText;  ///< {0} is the level.
-    Ref<Label> valueTextUI;
-    Color valueDefaultCol, valueBoosterCol;
 
     Ref<Label> priceTextUI;
     Ref<Image> priceIconIm;  ///< A child of the price label, which moves aside to keep the two centred.
@@ -36,16 +22,13 @@ public:
     std::string priceUnlockText;  ///< {0} is the price.
     std::string priceLockText;    ///< While the level is offered for a video.
     std::string priceMaxText;
+    std::string noMoneyText;
 
     // The button's colours: too dear, affordable or maxed out, and offered for a video.
     Ref<Image> bgIm, detIm;
     Color lockBgCol, unlockBgCol, unlockBgAdsCol;
     Color lockDetCol, unlockDetCol, unlockDetAdsCol;
     Color lockTextCol, unlockTextCol, unlockTextAdsCol;
-
-    Ref<FloatText> floatTextOrigin;
-    std::string levelUpText;  ///< {0} is the value gained.
-    std::string noMoneyText;
 
     Ref<Node> upgradeProgressParent;
     Ref<UpgradeItemProgress> uprgedeProgressOrigin;
@@ -84,11 +67,10 @@ private:
     void Buy();
     void ShowNewTables();
     void CreatePips();
-    void ShowStat() const;
+    void ShowInfinity() const;
     void ShowPrice(Offer offer) const;
     void ShowColors(Offer offer) const;
     void ShowPips();
-    void Float(const std::string& text, Texture* icon = nullptr) const;
 };
 
 }  // namespace vf

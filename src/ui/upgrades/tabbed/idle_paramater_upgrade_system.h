@@ -7,7 +7,7 @@ namespace vf {
 class Currency;
 class IdleParameterUpgradeGroup;
 
-/// The older upgrade panel, whose rows are placed by hand under tabs. Only the developer tools open it.
+/// An upgrade panel whose rows are placed by hand under tabs. Only the developer tools open it.
 class IdleParamaterUpgradeSystem : public UIMenuPanel {
     VF_TYPE(IdleParamaterUpgradeSystem, UIMenuPanel)
 public:
