@@ -45,7 +45,8 @@ BlastBullet& BallWeapon::SpawnBall(Vec3 position, Vec3 direction, float energy) 
 }
 
 void BallWeapon::WhenBallEnds(std::function<void()> reaction) {
-    currentbullet->OnDestroyHandler = [weapon = Ref<BallWeapon>(this), ball = currentbullet, reaction] {
+    currentbullet->OnDestroyHandler = [weapon = Ref<BallWeapon>(this), ball = currentbullet,
+                                       reaction = std::move(reaction)] {
         if (!weapon || weapon->currentbullet != ball.get()) return;
         weapon->lastBallPosition_ = ball->node().Position();
         weapon->currentbullet = nullptr;

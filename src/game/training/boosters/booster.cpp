@@ -17,7 +17,7 @@ VF_DESCRIBE(Booster) {
 
 float Booster::Time() const { return static_cast<float>(Quillo::RemoteConfigValues::NumberOr(remoteId, time)); }
 
-void Booster::Active(float value, std::function<void()> activeAction, std::function<void()> deactiveAction) {
+void Booster::Active(float value, const std::function<void()>& activeAction, std::function<void()> deactiveAction) {
     if (std::exchange(isActive_, true)) return;
     OnDeactiveHandler = std::move(deactiveAction);
     if (value > 0) booster.SetValue(value);

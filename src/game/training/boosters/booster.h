@@ -29,7 +29,7 @@ public:
     bool IsRunning() const { return isActive_; }
 
     /// A `value` above 0 replaces the percentage. Does nothing while it runs.
-    void Active(float value, std::function<void()> activeAction, std::function<void()> deactiveAction);
+    void Active(float value, const std::function<void()>& activeAction, std::function<void()> deactiveAction);
     void Deactive();
     /// Takes it off the stat and off the screen, and tells nobody.
     void Resset();
