@@ -61,7 +61,8 @@ std::vector<std::string_view> Campaign::Answers() const {
         answers.insert(answers.end(), {"Accept", "Unlock"});
         if (GameLogic::ins && GameLogic::ins->Level() % kLevelsPerMultiplier == 0) answers.emplace_back("Multiply");
     }
-    answers.insert(answers.end(), {"Skip", "Later", "NoThanks", "TryAgain", "CloseSettings", "Close", "First", "Back"});
+    answers.insert(answers.end(), {"Skip", "Later", "NoThanks", "TryAgain", "Defeat/Leave", "CloseSettings", "Close",
+                                   "First", "Back"});
     // The developer panel's.
     answers.insert(answers.end(), {"dropdown_item", "CloseWindow"});
     return answers;

@@ -1,7 +1,11 @@
 #include "harness/referee.h"
 
+#include "combat/fighters/player.h"
+#include "combat/health/mob_parameter.h"
 #include "core/wallet/currency.h"
+#include "enemies/enemy.h"
 #include "engine/canvas/label.h"
+#include "game/levels/level.h"
 #include "game/main/game_logic.h"
 #include "game/main/ui_manager.h"
 #include "game/training/training_game_logic.h"
@@ -11,6 +15,8 @@ namespace vf {
 namespace {
 
 constexpr uint64_t kFramesBetweenReadings = 60;
+/// Metres that a hard knock may push a body into a wall for a moment.
+constexpr float kWallGive = 1.5f;
 
 /// None until a scene has built its first level.
 SceneController* RunningScene() {
@@ -37,6 +43,7 @@ void Referee::Watch() {
     CountWins();
     // The developer panel may jump between levels at any moment.
     if (!game_.world().GetSurroundings().debug) CheckProgress();
+    if (GameLogic::ins && GameLogic::ins->isGame) CheckWalls();
     if (Time::Frame() % kFramesBetweenReadings == 0) CheckFigures();
 }
 
@@ -63,6 +70,21 @@ void Referee::CheckProgress() {
         game_.Fail(Concat("the game went from level ", before, " to ", level_, " without the wins for it"));
     }
     if (paymentsDue_ > 0) game_.Fail(Concat("level ", before, " was left with a reward unpaid"));
+}
+
+void Referee::CheckWalls() const {
+    const Level& level = *GameLogic::ins->gameLevel;
+    const Vec2 half = Vec2(level.levelSize) / 2.0f;
+    const auto check = [&](const MobParameter& body) {
+        const Vec3 place = body.camTargetT->Position();
+        const Vec2 beyond = glm::abs(Vec2(place - level.midleDown) - Vec2{0, half.y}) - half;
+        if (!body.isLive() || std::max(beyond.x, beyond.y) <= kWallGive) return;
+        game_.Fail(Concat(body.node().Name(), " at ", place, " is beyond the walls of ", level.node().Name()));
+    };
+    check(*GameLogic::ins->gamePlayer->mobParameter);
+    for (const IEnemy* enemy : level.enemies) {
+        if (enemy) check(*enemy->GetMobParameter());
+    }
 }
 
 void Referee::CheckFigures() const {

@@ -7,7 +7,7 @@ namespace vf {
 class SceneController;
 
 /// Watches a game frame by frame for what no way of playing may bring about: a level that moves on without a win,
-/// a win that is paid twice or not at all, and a figure that is no number.
+/// a win that is paid twice or not at all, a fighter outside the arena, and a figure that is no number.
 class Referee {
 public:
     explicit Referee(const HeadlessGame& game) : game_(game) {}
@@ -19,6 +19,7 @@ private:
     void EnterScene(SceneController& scene);
     void CountWins();
     void CheckProgress();
+    void CheckWalls() const;
     void CheckFigures() const;
 
     const HeadlessGame& game_;

@@ -57,7 +57,6 @@ VF_DESCRIBE(BlastBullet) {
 }
 
 void BlastBullet::Initialize(Vec3 position, Vec3 facing) {
-    if (node().Layer() != LayerIndex(kHarmlessLayer)) ownLayer_ = node().Layer();
     node().Position(position);
     node().Forward(facing);
     DeactiveMove();
@@ -77,6 +76,7 @@ void BlastBullet::DeactiveMove() {
     flight_.Stop();
     isMove = isActive = false;
     rb->IsKinematic(true);
+    if (node().Layer() != LayerIndex(kHarmlessLayer)) ownLayer_ = node().Layer();
     node().SetLayer(kHarmlessLayer);
 }
 

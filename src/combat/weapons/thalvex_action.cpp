@@ -111,6 +111,8 @@ void ThalvexAction::EndAction(Vec2 /*position*/) {
 void ThalvexAction::CreateBlast(Vec3 position) {
     DestroyBlast();
     currentBlast = Instantiate(blastOrigin, position, kNoRotation, SpawnParent());
+    // Or a wall that the hands reach into would be touched before the throw, and not again: a way out of the arena.
+    currentBlast->DeactiveMove();
 }
 
 void ThalvexAction::DestroyBlast() {

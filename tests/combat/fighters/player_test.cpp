@@ -55,6 +55,24 @@ TEST_F(PlayerTest, ALongHoldOfTheSpecialThrowsTheBlastAndStartsTheBeam) {
     EXPECT_EQ(special.typeEnergy, ThalvexAction::TypeEnergy::Ball);
 }
 
+TEST_F(PlayerTest, NoWeaponTakesThePlayerThroughAWall) {
+    constexpr float kWall = 10;
+    for (const char* skin : {"hero", "wizard"}) {
+        GameLogic::ins->SetPlayer(GameLogic::ins->GetResource(Concat("templates/skins/", skin)));
+        game.Run(0.2f);
+        campaign.pilot.StartFight();
+        for (const float gap : {0.35f, 0.6f, 1.0f}) {
+            ThePlayer().Live(ThePlayer().MaxLive());
+            ThePlayer().SetPosition({gap - kWall, 10, 0});
+            for (int hops = 0; hops < 3; ++hops) {
+                campaign.pilot.Hold();
+                campaign.pilot.TravelTo(ThePlayer().node().Position() + Vec3{-5, 1, 0});
+                EXPECT_GT(ThePlayer().node().Position().x, -kWall) << skin << " from " << gap << " m";
+            }
+        }
+    }
+}
+
 TEST_F(PlayerTest, FramesAnEnemyOnlyWhileItIsNearAndAlive) {
     const auto& framed = GameLogic::ins->cameraManager->followMobs;
     MobParameter& punk = *campaign.pilot.NearestEnemy();
