@@ -5,6 +5,7 @@
 #include "combat/projectiles/blast_bullet.h"
 #include "combat/weapons/energy_beam_action.h"
 #include "core/sky/sky_manager.h"
+#include "core/text/convert_format.h"
 #include "enemies/fighters/bot.h"
 #include "engine/canvas/controls/dropdown.h"
 #include "engine/canvas/controls/slider.h"
@@ -131,7 +132,7 @@ void TuningPanel::SetCharactersParameters() {
     if (explosionKofSl) explosionKofSl->SetValue(explosionKofSl->prevValue);
 }
 
-void TuningPanel::ClickNextLevel() { JumpTo(GameLogic::ins->Level() + 1); }
+void TuningPanel::ClickNextLevel() { JumpTo(ConvertFormat::Truncate(GameLogic::ins->Level() + 1.0)); }
 
 void TuningPanel::ClickPrevLevel() {
     const int level = GameLogic::ins->Level();

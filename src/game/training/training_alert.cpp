@@ -30,9 +30,9 @@ void TrainingAlert::Initialize() {
 }
 
 int TrainingAlert::CurrentCountEnemies() const {
-    int count = 0;
+    double count = 0;
     for (const Ref<Parameter>& alive : parametersCount) count += ConvertFormat::Truncate(alive->GetSave());
-    return count;
+    return ConvertFormat::Truncate(count);
 }
 
 double TrainingAlert::TimeLastSpawn(int id) const { return parametersLastTime.at(id)->GetSave(); }

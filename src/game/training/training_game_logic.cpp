@@ -2,6 +2,9 @@
 
 #include "game/training/training_game_logic.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "combat/fighters/training_player.h"
 #include "core/camera/camera_manager.h"
 #include "core/input/joy_input.h"
@@ -45,11 +48,14 @@ void TrainingGameLogic::Created() {
     SceneController::Created();
 }
 
-int TrainingGameLogic::Level() const { return ConvertFormat::Truncate(levelP->GetSave()); }
+int TrainingGameLogic::Level() const {
+    // Whatever the save file holds, there must be a next number.
+    return std::clamp(ConvertFormat::Truncate(levelP->GetSave()), 1, std::numeric_limits<int>::max() - 1);
+}
 
 void TrainingGameLogic::Level(int level) {
     levelP->SetSave(level);
-    TrainingUIManager::ins->levelPanel->Name(Format(levelText, level));
+    TrainingUIManager::ins->levelPanel->Name(Format(levelText, Level()));
 }
 
 void TrainingGameLogic::Initialize() {

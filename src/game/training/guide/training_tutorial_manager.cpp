@@ -1,5 +1,7 @@
 #include "game/training/guide/training_tutorial_manager.h"
 
+#include <algorithm>
+
 #include "combat/fighters/training_player.h"
 #include "core/parameters/parameter.h"
 #include "core/save/save_system.h"
@@ -47,7 +49,8 @@ VF_DESCRIBE(TrainingTutorialManager) {
 }
 
 Guide::Step TrainingTutorialManager::DoneTutorial() const {
-    return static_cast<Step>(ConvertFormat::Truncate(parameter->GetSave()));
+    const int saved = ConvertFormat::Truncate(parameter->GetSave());
+    return static_cast<Step>(std::clamp(saved, 0, static_cast<int>(Step::Done)));
 }
 
 void TrainingTutorialManager::DoneTutorial(Step step) { parameter->SetSave(static_cast<int>(step)); }
