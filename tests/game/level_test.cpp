@@ -33,6 +33,11 @@ children:
                 testing::ThrowsMessage<DataError>(testing::HasSubstr("two bodies are named Punk")));
 }
 
+TEST(LevelData, MarksThatCarryNoBehaviourCanBePlaced) {
+    TestWorld world;
+    EXPECT_EQ(world.Spawn("{LevelTask: , I: }").Components().size(), 2U);
+}
+
 TEST(LevelData, TheWallsEncloseTheAreaAndTheCameraLimitsFollow) {
     TestWorld world;
     const auto& level = world.Spawn<Level>(
