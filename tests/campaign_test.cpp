@@ -5,7 +5,9 @@
 #include "combat/fighters/player.h"
 #include "core/save/save_system.h"
 #include "game/main/game_logic.h"
+#include "game/main/ui_manager.h"
 #include "harness/state_hash.h"
+#include "ui/screens/transition_ui.h"
 
 namespace vf {
 namespace {
@@ -20,6 +22,17 @@ TEST(Campaign, ASeedDecidesTheWholeRun) {
     const uint64_t first = HashAfterFiveLevels(1);
     EXPECT_EQ(HashAfterFiveLevels(1), first);
     EXPECT_NE(HashAfterFiveLevels(2), first);
+}
+
+TEST(Campaign, TheCurtainLiftsFromAFightThatBeganUnderIt) {
+    HeadlessGame game;
+    Campaign campaign(game, 1);
+    campaign.ReachFight();
+    UIManager::ins->transition->PlayIn(0.5f);
+    campaign.pilot.StartFight();
+    game.Await("the curtain", [&] { return !campaign.pilot.CanTouchArena(); });
+    EXPECT_TRUE(game.RunUntil([&] { return campaign.pilot.CanTouchArena(); }, 5));
+    EXPECT_TRUE(GameLogic::ins->isGame);
 }
 
 // Power does nothing for his weapon, so no upgrade could get him past a boss that is too tough for it.

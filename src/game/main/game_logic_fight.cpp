@@ -153,7 +153,8 @@ bool GameLogic::IsRatingDue() const {
 }
 
 void GameLogic::NextGameEvent() {
-    if (isGame) return;
+    // A fight that began while the curtain was falling goes on, and must not stay hidden.
+    if (isGame) return UIManager::ins->transition->PlayOut();
     if (isDoneTask) Level(LevelAfterWin());
     LeaveFinishedSpecialLevel();
     GenerationLevel();
