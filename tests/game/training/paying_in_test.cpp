@@ -1,3 +1,4 @@
+#include "core/save/save_system.h"
 #include "engine/canvas/label.h"
 #include "game/training/pickups/currency_3d_unit.h"
 #include "game/training/yard_test.h"
@@ -69,6 +70,40 @@ TEST_F(PayInArea, IsFreeWhenItsRemotePriceIsMissing) {
         "the choice", [] { return Yard::Shrine().currentPopUP != nullptr; }, 5);
     EXPECT_EQ(Yard::Shards().Value(), 30);
 }
+
+struct DamagedDeposit {
+    const char* name;
+    double stored;
+    double charged;
+};
+
+class DamagedSave : public YardTest, public testing::WithParamInterface<DamagedDeposit> {};
+
+TEST_P(DamagedSave, NeverCostsMoreThanThePrice) {
+    Open(
+        "Shrine: {BuyInteractiveAreaItem: {price: 10}}, "
+        "Exchanger: {CurrencyExchanger: {countCurrencyInExchange: 10}}");
+    SaveSystem::ins->StoreNumber(ShrinePad().countCurrency.id, GetParam().stored);
+    SaveSystem::ins->StoreNumber(Yard::Exchanger().countCurrencyIn.id, GetParam().stored);
+    End(Ending::NewLevel);
+    Yard::Shards().SetValue(100);
+    EXPECT_TRUE(std::isfinite(ShrinePad().Progress()));
+
+    StandAt("Exchanger/Pad");
+    game.Run(3);
+    EXPECT_TRUE(Yard::Exchanger().currentOutCU);
+    EXPECT_EQ(Yard::Shards().Value(), 100 - GetParam().charged);
+
+    StandAt("Shrine/Pad");
+    game.Run(3);
+    EXPECT_TRUE(ShrinePad().IsBuy());
+    EXPECT_EQ(Yard::Shards().Value(), 100 - 2 * GetParam().charged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deposit, DamagedSave,
+                         testing::Values(DamagedDeposit{"Negative", -30, 10}, DamagedDeposit{"Bottomless", -1e300, 10},
+                                         DamagedDeposit{"Huge", 1e300, 0}),
+                         [](const auto& row) { return row.param.name; });
 
 using Exchanger = YardTest;
 

@@ -33,7 +33,11 @@ void CoinDeposit::Validate(const Value& source) const {
     }
 }
 
-void CoinDeposit::GetSave() { Deposit().value = SaveSystem::ins->GetOrAddNumber(Deposit().id, 0); }
+void CoinDeposit::GetSave() {
+    // A damaged save must not leave a debt that swallows the whole wallet, nor more than any price can be.
+    constexpr double kHighestPrice = std::numeric_limits<int>::max();
+    Deposit().value = std::clamp(SaveSystem::ins->GetOrAddNumber(Deposit().id, 0), 0.0, kHighestPrice);
+}
 
 void CoinDeposit::SetSave() { SaveSystem::ins->StoreNumber(Deposit().id, Deposit().value); }
 
@@ -42,7 +46,7 @@ int CoinDeposit::Price() const {
     return ConvertFormat::Truncate(Quillo::RemoteConfigValues::GetNumberValueModelValue(remoteId));
 }
 
-double CoinDeposit::NeedCountCurrency() { return std::max(0.0, Price() - std::max(0.0, Paid())); }
+double CoinDeposit::NeedCountCurrency() { return std::max(0.0, Price() - Paid()); }
 
 float CoinDeposit::Progress() { return Price() > 0 ? static_cast<float>(Paid() / Price()) : 1; }
 
