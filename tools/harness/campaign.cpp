@@ -52,7 +52,7 @@ void GrantUpgrades(double money) {
 
 bool Campaign::IsReadyToFight() const {
     const GameLogic* logic = GameLogic::ins;
-    return logic && (logic->isGame || (!logic->isAction && pilot.CanTouchArena()));
+    return logic && (logic->isGame || !logic->isAction) && pilot.CanTouchArena();
 }
 
 std::vector<std::string_view> Campaign::Answers() const {
@@ -81,7 +81,7 @@ void Campaign::ReachFight() {
     const double deadline = Time::RealNow() + kLongestWayToFight;
     // A popup may open a moment after the menu has, so the way must be free twice running.
     for (int timesFree = 0; timesFree < 2; timesFree = IsReadyToFight() ? timesFree + 1 : 0) {
-        if (GameLogic::ins && GameLogic::ins->isGame) return;
+        if (IsReadyToFight() && GameLogic::ins->isGame) return;
         if (Time::RealNow() > deadline) game_.Fail("no way leads on from this screen");
         if (timesFree == 0) AnswerScreen();
         game_.Run(kReadingSeconds);

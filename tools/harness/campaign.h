@@ -28,7 +28,7 @@ public:
     Habits habits;
     FightPilot pilot;
 
-    /// Answers every screen until the menu is free to start a fight, or one is running.
+    /// Answers every screen until the menu is free to start a fight, or nothing covers a running one.
     void ReachFight();
     Attempt PlayAttempt();
     /// Throws a PlayFailure when a level is lost over and over.
