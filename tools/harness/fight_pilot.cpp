@@ -3,7 +3,7 @@
 #include "combat/fighters/player.h"
 #include "combat/health/mob_parameter.h"
 #include "combat/projectiles/blast_bullet.h"
-#include "combat/weapons/ball_weapon.h"
+#include "combat/weapons/energy_more_ball_action.h"
 #include "combat/weapons/thalvex_action.h"
 #include "core/input/joy_input.h"
 #include "enemies/enemy.h"
@@ -151,6 +151,9 @@ void FightPilot::TravelTo(Vec3 point) {
     const Vec3 start = Position();
     game_.Lift();
     Wait(0.15f);
+    // A volley takes no press until its last ball has left.
+    const auto* volley = dynamic_cast<const EnergyMoreBallAction*>(ThePlayer().GetActiveWeaponAction());
+    if (volley) Wait(2, [volley] { return !volley->isActiveShots; });
     Wait(2, [&] { return !IsShotUnderWay() || Distance(start, ShotPosition()) >= Distance(start, point); });
 }
 
