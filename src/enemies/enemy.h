@@ -6,6 +6,7 @@ namespace vf {
 
 class MobParameter;
 class ShopParameterData;
+class Texture;
 
 enum class TypeEnemy { Default, Boss };
 VF_ENUM(TypeEnemy, Default, Boss)
@@ -28,6 +29,8 @@ public:
     /// Energy as a fraction, at every change.
     virtual Event<float>& GetOnEnergyHandler() = 0;
     virtual Event<>& GetOnDeadHandler() = 0;
+    /// The picture that stands for the enemy on the mission panel and on its marker: its shop item's, or none.
+    virtual Texture* Portrait();
 
     /// Places, turns and names a freshly spawned enemy.
     virtual void Create(Vec3 /*position*/, Vec3 /*direction*/, const std::string& /*name*/) {}

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "combat/health/mob_parameter.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/ui_rect.h"
 #include "game/levels/level.h"
 #include "game/main/game_logic.h"
 #include "game/main/ui_manager.h"
 #include "harness/campaign.h"
 #include "harness/staged_level.h"
+#include "ui/hud/target_portrait.h"
 #include "ui/hud/ui_target_manager.h"
 
 namespace vf {
@@ -15,8 +17,8 @@ namespace {
 /// A fight that has just begun against one rival who stays where it is put.
 class StagedFight {
 public:
-    explicit StagedFight(Vec2 rival)
-        : game(WithOnlyLevel(LevelAgainst("templates/enemies/punk", rival, "RigidBody: {isKinematic: true}"))) {
+    explicit StagedFight(Vec2 rival, const char* enemy = "templates/enemies/punk")
+        : game(WithOnlyLevel(LevelAgainst(enemy, rival, "RigidBody: {isKinematic: true}"))) {
         Campaign(game, 1).ReachFight();
         GameLogic::ins->StartLevel();
         game.Run(0.6f);
@@ -43,6 +45,19 @@ TEST(TargetMarkers, PointFromTheEdgeAtALivingEnemyOutOfView) {
 TEST(TargetMarkers, LeaveAnEnemyInViewUnmarked) {
     const StagedFight fight({2, 3});
     EXPECT_FALSE(StagedFight::Marker(0).IsActive());
+}
+
+// A rival lends its shop item's picture; a grunt, with no item, has one of its own.
+TEST(TargetMarkers, ShowTheFaceOfWhomeverTheyPointAt) {
+    for (const char* enemy : {"templates/enemies/punk", "templates/enemies/grunts/gunner"}) {
+        SCOPED_TRACE(enemy);
+        StagedFight fight({-17, 1}, enemy);
+        const TargetPortrait& portrait = *StagedFight::Marker(0).GetInChildren<TargetPortrait>();
+        const Texture* face = GameLogic::ins->gameLevel->enemies[0]->Portrait();
+        EXPECT_NE(face, nullptr);
+        EXPECT_NE(face, portrait.fallback.get());
+        EXPECT_EQ(portrait.iconIm->sprite.get(), face);
+    }
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr float kFramesToSettle = 5;
 }  // namespace
 
 VF_DESCRIBE(CharacterOld) {
-    VF_FIELDS(rb, anim, spawnEffectPs, meshsGo, typeWalk, skinnedMr, liveTex, deadTex);
+    VF_FIELDS(rb, anim, spawnEffectPs, meshsGo, typeWalk, skinnedMr, liveTex, deadTex, portrait);
     VF_FIELDS(isAvoiding, avoidingLayer, avoidngDistance, avoidingRayOffset, angleKof, avoidingKof, rayAvoidingCount,
               speedBlendAvoiding);
     VF_OPERATIONS(Initialize, StartAction, UpdateDisolveInflate, SetImpact, EndImpact, Dead, Destroy);

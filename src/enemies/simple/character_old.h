@@ -37,6 +37,7 @@ public:
     std::vector<Ref<Texture>> liveTex;  ///< Skins, of which one is drawn.
     std::vector<Ref<Texture>> deadTex;  ///< The same skins in death.
     int idTex = 0;
+    Ref<Texture> portrait;  ///< Stands for it on the mission panel and its marker, as it has no shop item.
 
     void Create(Vec3 position, Vec3 direction, const std::string& name) override;
     /// Runs at the start by itself, unless Create has run it.
@@ -55,6 +56,7 @@ public:
     Event<float>& GetOnHealthHandler() override { return silent_; }
     Event<float>& GetOnEnergyHandler() override { return silent_; }
     Event<>& GetOnDeadHandler() override;
+    Texture* Portrait() override { return portrait.get(); }
 
     /// Alive, and neither limp nor knocked out.
     bool IsStanding() const;

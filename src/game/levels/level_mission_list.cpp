@@ -1,6 +1,5 @@
 // How a level lists its enemies on the mission panel.
 
-#include "core/shop/shop_parameter_data.h"
 #include "game/levels/level.h"
 #include "game/main/ui_manager.h"
 #include "game/missions/level_mission.h"
@@ -11,8 +10,8 @@ namespace {
 constexpr size_t kMostPortraits = 10;
 
 Texture* PortraitOf(IEnemy& enemy) {
-    const ShopParameterData* item = enemy.GetEnemyParameter().parameterP;
-    return item ? item->Icon() : UIManager::ins->enemyIcon.get();
+    Texture* portrait = enemy.Portrait();
+    return portrait ? portrait : UIManager::ins->enemyIcon.get();
 }
 
 void ListAsCounter(LevelMission& panel, const std::vector<IEnemy*>& enemies) {

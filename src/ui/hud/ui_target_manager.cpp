@@ -2,7 +2,6 @@
 
 #include "combat/health/mob_parameter.h"
 #include "core/camera/camera_manager.h"
-#include "core/shop/shop_parameter_data.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/data/describe.h"
 #include "engine/render/camera.h"
@@ -48,8 +47,7 @@ void UITargetManager::UpdateMarker(UiRect& marker, IEnemy* enemy) const {
     if (!isShown) return;
     PointAt(marker, body->camTargetT->DrawnPosition());
     if (auto* portrait = marker.node().GetInChildren<TargetPortrait>()) {
-        const ShopParameterData* item = enemy->GetEnemyParameter().parameterP;
-        portrait->Show(item ? item->Icon() : nullptr);
+        portrait->Show(enemy->Portrait());
     }
 }
 
