@@ -12,7 +12,7 @@ VF_DESCRIBE(QuillSDKSettings) {
               int_in_stage, customRemoteConfig, isIntGraceLevel, int_ftue_grace_level, isIntGraceTime,
               int_ftue_grace_time, isCloudMesasgingEnabled, testFlagKey);
     VF_FIELDS(DesignAnalyticsService, SocialService, AttributionService, attributionTestEventToken,
-              AttributionLevelEvents, levelStartToken, levelEndToken);
+              AttributionLevelEvents);
     VF_FIELDS(MediationService, mediationSdkKey, interstitialAdUnit, rewardedAdUnit, bannerAdUnit, PreBidService,
               preBidAppId, preBidRewardedSlot, preBidInterstitialSlot, preBidBannerSlot, AudioAdService);
     VF_FIELDS(StudioLogo, studioLogoSprite);

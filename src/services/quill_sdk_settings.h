@@ -37,8 +37,6 @@ public:
     bool AttributionService = false;        ///< Advert revenue is reported for attribution.
     std::string attributionTestEventToken;  ///< When empty, no A/B report is sent.
     bool AttributionLevelEvents = false;    ///< Sessions are counted.
-    std::string levelStartToken;
-    std::string levelEndToken;
 
     bool MediationService = false;
     std::string mediationSdkKey;

@@ -3,10 +3,13 @@
 #include "engine/scene/world.h"
 #include "services/adverts/advertisement_manager.h"
 #include "services/outside_services.h"
-#include "services/quill_sdk_settings.h"
 
 namespace vf::Quillo {
 namespace {
+
+// The attribution dashboard knows the level events by these tokens; unlike the other tokens, they are not settings.
+constexpr const char* kLevelStartToken = "t4hv9n";
+constexpr const char* kLevelEndToken = "q7mz2k";
 
 struct PlayTimes {
     static constexpr double kYearOne = -62'135'596'800;  ///< On the calendar, which counts from 1970.
@@ -44,7 +47,7 @@ void QuillSDK::TrackLevelEvents(LevelStatus eventType, int levelIndex) {
 
 void QuillSDK::SendLevelDataStartEvent(const std::string& leveNumberStart) {
     const AdsLevelInfoModel adverts = std::exchange(AdvertisementManager::Shared().adsLevelInfoModel, {});
-    Outside().attribution->SendEvent(QuillSDKSettings::Load().levelStartToken,
+    Outside().attribution->SendEvent(kLevelStartToken,
                                      {{"level_number_start", leveNumberStart},
                                       {"interstitialCalled", ToText(adverts.interstitialCalled)},
                                       {"interstitialsShow", ToText(adverts.interstitialsShow)},
@@ -57,11 +60,11 @@ void QuillSDK::SendLevelDataStartEvent(const std::string& leveNumberStart) {
 void QuillSDK::SendLevelDataCompleteEvent(LevelStatus status, const std::string& levelNumber, LevelResult result,
                                           bool if_continue) {
     const double playTime = std::abs(Time::Calendar() - Times().levelStartDateTime);
-    Outside().attribution->SendEvent(QuillSDKSettings::Load().levelEndToken, {{"status", ToText(status)},
-                                                                              {"level_number_end", levelNumber},
-                                                                              {"result", ToText(result)},
-                                                                              {"level_playtime", ToText(playTime)},
-                                                                              {"if_continue", ToText(if_continue)}});
+    Outside().attribution->SendEvent(kLevelEndToken, {{"status", ToText(status)},
+                                                      {"level_number_end", levelNumber},
+                                                      {"result", ToText(result)},
+                                                      {"level_playtime", ToText(playTime)},
+                                                      {"if_continue", ToText(if_continue)}});
 }
 
 std::string QuillSDK::StringLineFromList(const std::vector<RewardedVideoData>& data) {
