@@ -8,6 +8,7 @@
 #include "services/adverts/rewarded_offer.h"
 #include "services/providers/advert_card.h"
 #include "support/services_world.h"
+#include "support/started_save.h"
 #include "support/touch.h"
 
 namespace vf::Quillo {
@@ -64,6 +65,16 @@ TEST(Interstitial, WaitsOutTheGraceInGameTimeAndThenTheCooldown) {
     EXPECT_FALSE(world.Ads().IsCanShowInterstital());
     world.Run(0.6f);
     EXPECT_TRUE(world.Ads().IsCanShowInterstital());
+}
+
+TEST(Interstitial, TheFirstRunOfAnInstallHasALongerGrace) {
+    AdvertWorld world;
+    for (const double grace : {240, 10}) {
+        StartSaveSystem(world);
+        world.Start();
+        EXPECT_NEAR(world.Ads().ShowInterstitalTimer(), grace, 1.5);
+        world.Restart();
+    }
 }
 
 TEST(Interstitial, ObeysItsSwitches) {
