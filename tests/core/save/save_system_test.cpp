@@ -92,6 +92,20 @@ TEST_F(SaveFile, TheNextRunGetsEverythingBackInOrder) {
                 testing::ElementsAre(SaveParameterData{"zebra", 0.1 + 0.2}, SaveParameterData{"apple", 0.1 + 0.2}));
 }
 
+TEST_F(SaveFile, OnlyAStampOfMoreThanTenSecondsIsAPreviousRun) {
+    struct Case {
+        double stamp;
+        bool isFirstPlay, isPreviousRun;
+    };
+    for (const Case& at : {Case{9.5, true, false}, {10, false, false}, {10.5, false, true}}) {
+        const SaveSystem& saves =
+            StartFrom(EncryptedByOpenSsl(Concat(R"({"currentTimeGame":{"day":3,"time":)", at.stamp, "}}")));
+        EXPECT_EQ(saves.isFirstPlay, at.isFirstPlay) << at.stamp;
+        const TimeDataPair previous = at.isPreviousRun ? TimeDataPair{3, at.stamp} : saves.currentTimeData;
+        EXPECT_EQ(saves.save.prevTimeGame, previous) << at.stamp;
+    }
+}
+
 TEST_F(SaveFile, EachDamagedFileIsKeptAndTheGameStartsAfresh) {
     const std::string good = EncryptedByOpenSsl(R"({"level":7,"parameters":[{"id":"money","value":5}]})");
     const std::vector<std::pair<const char*, std::string>> damaged = {
