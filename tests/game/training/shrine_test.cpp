@@ -1,4 +1,5 @@
 #include "core/stats/idle_parameter_data.h"
+#include "engine/canvas/label.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/training/yard_test.h"
@@ -32,6 +33,18 @@ TEST_F(Shrine, GrantsOneWishHoweverOftenThePaidPadIsEntered) {
 
     EXPECT_FALSE(game.RunUntil([] { return Yard::Shrine().currentPopUP != nullptr; }, 4));
     EXPECT_EQ(Yard::Cash().Value(), Yard::Shrine().addMoney);
+}
+
+TEST_F(Shrine, BreaksTheLinesOfEveryTextOfItsChoice) {
+    Open(
+        "Shrine: {ChoiseOfDesire: {headerPopUpText: 'Make{0}a wish', button1PopUpText: 'Cash{0}+60', "
+        "button2PopUpText: 'Power{0}+1'}}");
+    PayInFull(ShrinePad());
+    game.Await("the choice", [] { return Yard::Shrine().currentPopUP != nullptr; });
+    const PopUpFullScreen& choice = *Yard::Shrine().currentPopUP;
+    EXPECT_EQ(choice.headerTextUI->text, "Make\n\ra wish");
+    EXPECT_EQ(choice.button1TextUI->text, "Cash\n\r+60");
+    EXPECT_EQ(choice.button2TextUI->text, "Power\n\r+1");
 }
 
 TEST_F(Shrine, RestartsItsFlashForEveryCoin) {

@@ -86,8 +86,8 @@ void ChoiseOfDesire::ActivePopUp() {
     const Node* original = GetResource(popUpPath);
     if (!original) return;
     currentPopUP = Instantiate(original, CoreUIManager::coreIns->OtherParent())->Get<PopUpFullScreen>();
-    currentPopUP->Active(headerPopUpText, Format(button1PopUpText, kLineBreak), Format(button2PopUpText, kLineBreak),
-                         WhileItStands(*this, &ChoiseOfDesire::ChangeDesire1),
+    currentPopUP->Active(Format(headerPopUpText, kLineBreak), Format(button1PopUpText, kLineBreak),
+                         Format(button2PopUpText, kLineBreak), WhileItStands(*this, &ChoiseOfDesire::ChangeDesire1),
                          WhileItStands(*this, &ChoiseOfDesire::ChangeDesire2),
                          WhileItStands(*this, &ChoiseOfDesire::DeactivePopUp));
 }

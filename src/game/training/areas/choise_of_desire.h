@@ -39,8 +39,8 @@ public:
     float activeAction3Time = 0;           ///< From the choice until the reward.
     float addLevelUpgradeAction2Time = 0;  ///< How long the stat's card stays after the level-up.
 
-    std::string popUpPath;  ///< Of a PopUpFullScreen template.
-    std::string headerPopUpText;
+    std::string popUpPath;         ///< Of a PopUpFullScreen template.
+    std::string headerPopUpText;   ///< {0} is a line break.
     std::string button1PopUpText;  ///< {0} is a line break.
     std::string button2PopUpText;  ///< Likewise.
     Ref<PopUpFullScreen> currentPopUP;
