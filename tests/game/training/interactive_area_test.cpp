@@ -72,5 +72,13 @@ TEST(WalkInAreaAdvert, NeedsItsRemoteSwitch) {
     EXPECT_TRUE(world.Ads().IsActiveLock());
 }
 
+TEST(WalkInAreaAdvert, IsSkippedInAWorldWithoutAdverts) {
+    TestWorld world;
+    const auto& area = world.Spawn<InteractiveArea>("InteractiveArea: {isIntTriger: true, remoteId: pad_advert}");
+    Quillo::RemoteConfigValues::SetBooleanValueModel("pad_advert", true);
+    area.ActiveIntTrigerPoint();
+    world.Step();
+}
+
 }  // namespace
 }  // namespace vf

@@ -72,7 +72,8 @@ void InteractiveArea::Activate() {
 }
 
 void InteractiveArea::ActiveIntTrigerPoint() const {
-    if (isIntTriger && Quillo::RemoteConfigValues::GetBooleanValueModelValue(remoteId)) {
+    if (!isIntTriger || !AdsManager::ins) return;
+    if (Quillo::RemoteConfigValues::GetBooleanValueModelValue(remoteId)) {
         AdsManager::ins->ShowInterstitialIfDue(intTriggerEventName, {});
     }
 }
