@@ -11,12 +11,16 @@
 #include "engine/scene/scene_loader.h"
 #include "game/levels/level.h"
 #include "game/main/ui_manager.h"
+#include "game/modes/special_level_manager.h"
+#include "game/modes/super_mode_manager.h"
+#include "game/scene/game_scene_changer.h"
 #include "services/remote/remote_config_values.h"
 #include "support/main_scene.h"
 #include "support/started_save.h"
 #include "ui/progress/progress_bar.h"
 #include "ui/progress/progress_bar_unit.h"
 #include "ui/screens/header_panel.h"
+#include "ui/screens/transition_ui.h"
 
 namespace vf {
 namespace {
@@ -67,6 +71,38 @@ TEST_F(MainScene, MenuItemsAppearFromTheirLevel) {
         logic.GenerationLevel();
         EXPECT_EQ(item->IsActive(), level == 3);
     }
+}
+
+TEST_F(MainScene, AtMostOnePopUpOpensWithTheMenuAndNoneWhileTheRetryWaits) {
+    GameLogic& logic = OpenAt(5, {duel});
+    SpecialLevelManager& special = *logic.megaFightManager;
+    GameSceneChanger& training = *logic.trainingGameScene;
+    special.specialLevelData = {.unlockLevel = 1, .showPopUpLevel = {5, 6, 7}};
+    training.isRemote = false;
+    const auto rebuildAt = [&](int level) {
+        special.Active(false);
+        special.DeactivePanelAction();
+        training.panelGo->SetActive(false);
+        training.unlockLevel = level;
+        logic.Level(level);
+        logic.GenerationLevel();
+    };
+
+    logic.superModeManager->IsActiveTAS = true;
+    rebuildAt(5);
+    EXPECT_FALSE(special.isActivePanel() || training.panelGo->IsActive());
+    logic.superModeManager->IsActiveTAS = false;
+
+    rebuildAt(6);
+    EXPECT_TRUE(special.isActivePanel());
+    EXPECT_FALSE(training.panelGo->IsActive());
+
+    // Once a special level has been played, its next offer waits until the curtain has lifted.
+    special.isEnd = true;
+    rebuildAt(7);
+    EXPECT_FALSE(special.isActivePanel());
+    UIManager::ins->transition->EndAction();
+    EXPECT_TRUE(special.isActivePanel());
 }
 
 TEST_F(MainScene, OnlyTheLastDeathWinsAndOnlyTheFirstEndCounts) {
