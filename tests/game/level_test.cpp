@@ -153,6 +153,19 @@ children:
     EXPECT_TRUE(std::ranges::none_of(logic.gamePlayer->mobParameter->aimMarkers, isPulled));
 }
 
+TEST(LevelGravity, ADeadBodyLeavesThePlaneOfTheFightOnlyWhenGravityPullsOutOfIt) {
+    for (const float depth : {0.05f, 0.2f}) {
+        SCOPED_TRACE(depth);
+        TestWorld world;
+        const TestLevel tilted{{"punk"}, Concat("Level: {gravityVector: [0, -1, ", depth, "]}")};
+        GameLogic& logic = OpenMainScene(world, {tilted});
+        MobParameter& enemy = *logic.gameLevel->enemies[0]->GetMobParameter();
+        ASSERT_TRUE(enemy.MainBone()->FreezePosition().z);
+        enemy.live(0);
+        EXPECT_EQ(enemy.MainBone()->FreezePosition().z, depth < 0.1f);
+    }
+}
+
 TEST(LevelMissions, ACrowdIsCountedAndAFewArePortrayed) {
     struct Case {
         int punks, bosses;
