@@ -47,6 +47,8 @@ void TrainingGameLogic::Continue() {
 void TrainingGameLogic::ClickButtonNextLevel() {
     ActiveButtonNextLevel(false);
     ClickFeedback();
+    // A level that has ended keeps its result, even if the finish shows its button again.
+    if (!isGame) return;
     isDoneTask = true;
     EndLevel();
 }

@@ -59,6 +59,19 @@ TEST_F(TrainingController, ContinueReplacesTheFighterOnlyOnceTheLevelIsLost) {
     EXPECT_FALSE(first);
 }
 
+TEST_F(TrainingController, ALostLevelStaysLostWhateverIsPressedAfterwards) {
+    Open();
+    const int level = Logic().Level();
+    Logic().StartLevel();
+    Logic().gamePlayer->Dead();
+    Logic().ActiveButtonNextLevel(true);
+    Logic().ClickButtonNextLevel();
+    EXPECT_FALSE(Logic().isDoneTask);
+    EXPECT_FALSE(Logic().buttonNextLevelGo->IsActive());
+    Logic().NextGameEvent();
+    EXPECT_EQ(Logic().Level(), level);
+}
+
 TEST_F(TrainingController, ASpringDropsOnePickupForEachInterval) {
     Open(
         "Spring: {extends: templates/training/shard_spring, position: [40, 0, 0], children: {Drop: {SpawnCoin: "
