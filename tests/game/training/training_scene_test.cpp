@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "combat/fighters/training_player.h"
+#include "core/save/save_system.h"
 #include "engine/canvas/label.h"
 #include "game/main/game_logic.h"
+#include "game/training/areas/interactive_area.h"
 #include "game/training/guide/training_tutorial_manager.h"
 #include "game/training/guide/tutorial_arrow_direction.h"
 #include "game/training/levels/training_level.h"
@@ -89,6 +91,14 @@ TEST_F(TrainingScene, TheGuideLeadsThroughTheFirstVisitAndIsNotSeenAgain) {
     EXPECT_EQ(Header(), "Training 2");
     EXPECT_FALSE(Guide().arrowDirection->Target());
     EXPECT_FALSE(game.FindActive("Task"));
+}
+
+TEST_F(TrainingScene, AFirstVisitWithTheShardsAlreadyEarnedIsSentToTheUpgrades) {
+    campaign.SkipToLevel(kUnlockLevel);
+    SaveSystem::ins->StoreNumber("training_shards", 1000);
+    TapTrainingButton();
+    EXPECT_EQ(Guide().arrowDirection->Target(), &Logic().gameLevel->characterUpgradeIA->node());
+    EXPECT_EQ(game.FindActive("Task/Text")->Get<Label>()->text, Guide().upgradeParametersTaskText);
 }
 
 TEST_F(TrainingScene, TheDeadCountOutlivesARestartAndAKnockOut) {

@@ -120,6 +120,7 @@ void TrainingTutorialManager::AttackOrRecover() {
         currentTutorial = Step::Attack;
         ActiveAttackEnemy();
     } else if (done <= Step::Recovery) {
+        // Also for a visit that begins with the goal met already: there is no fight left to wait for.
         ActiveUpgradeParameters();
     } else if (done <= Step::Exchange) {
         ActiveExchange();
