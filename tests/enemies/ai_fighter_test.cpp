@@ -35,9 +35,10 @@ struct Encounter {
 };
 
 TEST(AiFighter, PatrolsNearHomeAndLeavesThePlayerAloneOnTheMenu) {
-    for (const char* enemy : {"punk", "ninja"}) {
-        SCOPED_TRACE(enemy);
-        Encounter fight(enemy);
+    for (const auto& [enemy, overrides] :
+         {std::pair{"punk", ""}, {"ninja", ""}, {"punk", "Bot: {isFixedUpdateAI: true}"}}) {
+        SCOPED_TRACE(Concat(enemy, " ", overrides));
+        Encounter fight(enemy, overrides);
         const Vec3 home{4, 3, 0};
         float farthest = 0;
         fight.game.afterFrame = [&] { farthest = std::max(farthest, Distance(fight.rival->node().Position(), home)); };
@@ -48,6 +49,39 @@ TEST(AiFighter, PatrolsNearHomeAndLeavesThePlayerAloneOnTheMenu) {
         EXPECT_EQ(fight.preset->currentStateAI, AIState::Idle);
         EXPECT_EQ(fight.player().Live(), fight.player().MaxLive());
     }
+}
+
+TEST(AiFighter, CanPatrolByTeleportingToItsOwnBall) {
+    Encounter fight("punk");
+    fight.preset->chanceMoveTeleportation = 100;
+    const Vec3 home{4, 3, 0};
+    float farthest = 0;
+    fight.game.afterFrame = [&] { farthest = std::max(farthest, Distance(fight.rival->node().Position(), home)); };
+    fight.game.Run(40);
+    EXPECT_GT(fight.game.Logged("Teleportation Patrol Point Done"), 3);
+    EXPECT_LE(fight.game.Logged("Move Patrol Point Done"), 1) << "only the move planned before the change";
+    EXPECT_EQ(fight.game.Logged("Reset Weapon Action"), 0) << "a patrol drops its ball without a word";
+    EXPECT_GT(farthest, 1);
+    EXPECT_LT(farthest, 6);
+    EXPECT_EQ(fight.player().Live(), fight.player().MaxLive());
+}
+
+TEST(AiFighter, OneThatPlansNeitherMovesNorAttacksCanKeepFacingThePlayer) {
+    Encounter fight("punk");
+    PresetFighter& rival = *fight.preset;
+    rival.isEyeFollowBattle = true;
+    rival.countBattleMoveToAttackRange = {0, 0};
+    rival.countBattleAttackRange = {0, 0};
+    rival.countBattleCheckDirectionRange = {1, 1};
+    fight.campaign.pilot.StartFight();
+    ASSERT_TRUE(fight.game.RunUntil([&] { return rival.currentStateAI == AIState::Battle; }, 10));
+    for (const Vec3& place : {Vec3{-3, 6, 0}, Vec3{9, 2, 0}, Vec3{1, 8, 0}}) {
+        fight.player().SetPosition(place);
+        fight.game.Run(1.5f);
+        const Vec3 toPlayer = rival.GetTarget() - rival.BodyPosition();
+        EXPECT_LT(Angle(Vec3{rival.GetAnimationDirection(), 0}, toPlayer), 8) << ToText(place);
+    }
+    EXPECT_EQ(fight.game.Logged("Start Charge"), 0);
 }
 
 TEST(AiFighter, EveryKindKeepsHurtingAPlayerWhoStandsInTheOpen) {
@@ -130,6 +164,19 @@ TEST(AiFighter, OnlyABotsAimFreezes) {
         const Vec3 aimedAt = tracks ? fight.rival->GetTarget() : before;
         EXPECT_LT(Angle(fight.rival->weaponActionGroup0->targetDirection, aimedAt - fight.rival->BodyPosition()), 10);
     }
+}
+
+TEST(EnemyBehaviorManager, TheFirstEntryOfAKeyAndTheFirstManagerOfAScene) {
+    TestWorld world;
+    const auto& first = world.Spawn<EnemyBehaviorManager>(
+        "EnemyBehaviorManager: {enemyBehaviors: [[Big, behaviors/big], [Base, behaviors/base], [Big, "
+        "behaviors/boss]]}");
+    world.Spawn("EnemyBehaviorManager: {enemyBehaviors: [[Boss, behaviors/boss]]}");
+    ASSERT_EQ(EnemyBehaviorManager::ins.get(), &first);
+    EXPECT_EQ(first.GetEnemyBehaviorData(EnemyBehaviorType::Big)->live, 110);
+    EXPECT_EQ(first.GetEnemyBehaviorData(EnemyBehaviorType::Base)->live, 50);
+    EXPECT_FALSE(first.GetEnemyBehaviorData(EnemyBehaviorType::Boss));
+    EXPECT_FALSE(first.GetEnemyBehaviorData(EnemyBehaviorType::Custom));
 }
 
 TEST(AiFighter, TakesItsPresetAndCanWriteItBack) {

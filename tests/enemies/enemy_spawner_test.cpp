@@ -117,6 +117,44 @@ TEST_F(Spawners, AFreePointIsRefilledAfterTheIntervalUntilTheQuotaIsUsedUp) {
     EXPECT_FALSE(spawner.circleProgress->IsActive());
 }
 
+TEST_F(Spawners, StatsPaceTheTimedSpawnsButTimeAwayIsCountedInThePlainInterval) {
+    world.Define("stats/spawn_time", "{type: ArrayIdleParameterData, id: spawn_time, maxLevel: 1, values: [4]}");
+    world.Define("stats/spawn_speed", "{type: ArrayIdleParameterData, id: spawn_speed, maxLevel: 1, values: [200]}");
+    EnemySpawner& spawner = Place(
+        "countSpawnAllEnemies: 10, timeSpawn: 30, speedSpawn: 50, "
+        "timeSpawnPD: stats/spawn_time, speedSpawnPD: stats/spawn_speed");
+    EXPECT_FLOAT_EQ(spawner.TimeSpeed(), 2);
+
+    SaveData& save = SaveSystem::ins->save;
+    save.prevTimeGame.day = save.currentTimeGame.day;
+    spawner.CurrentAllCountSpawnEnemies(4);
+    spawner.CurrentCountSpawnedEnemies(1);
+    spawner.TimeLastSpawn(ConvertFormat::DateTimeToTime(Time::Calendar()) - 65);
+    spawner.Initialize(0);
+    EXPECT_EQ(Standing(), 3) << "the one who was out, and two for 65 s at one every 30 s";
+
+    world.Run(1.8f);
+    EXPECT_EQ(Standing(), 3);
+    world.Run(0.4f);
+    EXPECT_EQ(Standing(), 4);
+}
+
+TEST_F(Spawners, AnEnemyLeftByNameGivesUpItsPoint) {
+    EnemySpawner& spawner = Place("targetPositionsT: [/Left, /Right], countSpawnAllEnemies: 4, timeSpawn: 100");
+    spawner.Initialize(0);
+    ASSERT_EQ(Standing(), 2);
+    const std::string name = spawner.spawnPoints[1].enemy->node().Name();
+
+    spawner.ResetSpawnPoint(name);
+    EXPECT_TRUE(spawner.spawnPoints[1].isAvailable());
+    EXPECT_FALSE(spawner.spawnPoints[0].isAvailable());
+    EXPECT_FALSE(spawner.GetTransformSpawnPoint(name));
+    EXPECT_EQ(spawner.CurrentCountSpawnedEnemies(), 1);
+    spawner.ResetSpawnPoint(name);
+    EXPECT_EQ(spawner.CurrentCountSpawnedEnemies(), 1) << "a name that is no longer known changes nothing";
+    EXPECT_EQ(world.Logged("ENEMY SPAWN RESET " + name), 2);
+}
+
 TEST_F(Spawners, ThoseOfAShippedLevelKeepTheirCountsApart) {
     auto& course = world.Spawn<TrainingLevelManager>("extends: templates/training/course");
     ASSERT_GT(course.GetCountLevels(), 0);

@@ -98,9 +98,9 @@ bool AiState::HasShotArrived() {
     return charge_.flownSeconds >= charge_.flightSeconds;
 }
 
-void AiState::TeleportToShot() {
+void AiState::TeleportToShot(bool isLogged) {
     fighter_.ActiveHold({});
-    fighter_.ResetWeaponAction(true);
+    isLogged ? fighter_.ResetWeaponAction(true) : fighter_.DropWeaponCharge(true);
 }
 
 }  // namespace vf

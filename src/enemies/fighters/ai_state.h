@@ -67,7 +67,8 @@ protected:
     /// Counts the shot's flight. True once it has got where it was meant to.
     bool HasShotArrived();
     /// A new hold while the ball flies takes the fighter to it; the charge that this starts is dropped.
-    void TeleportToShot();
+    /// A patrol does so without a line in the log.
+    void TeleportToShot(bool isLogged = true);
 
     PresetFighter& fighter_;
     Tally looks_;

@@ -47,7 +47,7 @@ void BattleAi::Step() {
     if (waitRisk_ > 0) waitRisk_ -= fighter_.StepSeconds() * TimeManager::speedAnimTimeScale();
     if (std::exchange(mustReplan_, false)) {
         Plan();
-        moveByTeleport_ = Rng().Chance(fighter_.chanceBattleMoveTeleportation);
+        moveByTeleport_ = fighter_.IsChanceBattleMoveTeleportation();
     }
     if (!IsFreeToAct()) return;
     DropLostCharge();
@@ -129,6 +129,7 @@ void BattleAi::BeginTeleportCharge() {
     const float energy = fighter_.GetTaskEnergy(2 * DistanceToDestination());
     const float leastSeconds = fighter_.waitBattleChargeEnergyRange.RandomValue();
     BeginCharge(energy, leastSeconds, fighter_.speedBattleChargeEnergyRotateRange.RandomValue());
+    charge_.flightSeconds = fighter_.TimeMoveBullet(DistanceToDestination());
 }
 
 void BattleAi::ChargeTeleport() {
@@ -142,6 +143,7 @@ void BattleAi::ChargeTeleport() {
     }
     charge_.seconds += fighter_.StepSeconds();
     if (DodgeIfPathIsAtRisk(kSkillToDodgeCharging)) {
+        charge_.flightSeconds = fighter_.TimeMoveBullet(DistanceToDestination());
         charge_.energy = fighter_.GetTaskEnergy(2 * DistanceToDestination());
         charge_.leastSeconds = HurriedChargeSeconds(fighter_.waitBattleChargeEnergyRange);
     }
@@ -157,7 +159,7 @@ void BattleAi::EndMove(const char* how) {
     }
     if (moves_.IsComplete()) {
         attacks_.planned = fighter_.countBattleAttackRange.RandomValue();
-        if (!isSuperAttack_ && Rng().Chance(fighter_.chanceSuperAttack)) {
+        if (!isSuperAttack_ && fighter_.IsChanceSuperAttack()) {
             isSuperAttack_ = true;
             if (fighter_.superAttackPositionT) SetPositionSuperAttack();
         }
@@ -186,7 +188,7 @@ void BattleAi::SetNextDirection() {
     if (looks_.done < looks_.planned - 1) {
         lookDirection_ = GetRandomDirection();
     } else {
-        moveByTeleport_ = Rng().Chance(fighter_.chanceBattleMoveTeleportation) && !isSuperAttack_;
+        moveByTeleport_ = fighter_.IsChanceBattleMoveTeleportation() && !isSuperAttack_;
         PickDestination();
         BeginWalk();
         facing_ = fighter_.GetAnimationDirection();
@@ -206,13 +208,17 @@ void BattleAi::ResetCheckDirection() {
     }
     fighter_.currentWaitTimer = fighter_.waitBattleMoveRange.RandomValue();
     speedMove_ = fighter_.speedBattleMoveRange.RandomValue();
-    moveByTeleport_ = Rng().Chance(fighter_.chanceBattleMoveTeleportation);
+    moveByTeleport_ = fighter_.IsChanceBattleMoveTeleportation();
+}
+
+Vec3 BattleAi::GetRandomPoint() const {
+    const FloatRange& distances =
+        fighter_.IsCriticalLive() ? fighter_.distanceEscapeMoveRange : fighter_.distanceBattleMoveRange;
+    return fighter_.GetTeleportPosition(fighter_.BodyPosition(), distances);
 }
 
 void BattleAi::PickDestination() {
-    const FloatRange& distances =
-        fighter_.IsCriticalLive() ? fighter_.distanceEscapeMoveRange : fighter_.distanceBattleMoveRange;
-    destination_ = fighter_.GetTeleportPosition(fighter_.BodyPosition(), distances);
+    destination_ = GetRandomPoint();
     lookDirection_ = DirectionToDestination();
 }
 

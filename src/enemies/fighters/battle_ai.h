@@ -33,6 +33,8 @@ private:
     void PlanNextLooks();
     void SetNextDirection();
     void ResetCheckDirection();
+    Vec3 GetRandomPoint() const;
+    /// Makes a new point the destination, and looks towards it.
     void PickDestination();
     bool IsEyeFollowBattle() const;
     bool CanDodge(float leastSkill) const;

@@ -41,7 +41,7 @@ void BattleAi::BeginAttack() {
     }
 
     // One that never moves gets no other chance to decide on a super attack.
-    if (moves_.planned > 0 || !Rng().Chance(fighter_.chanceSuperAttack)) return;
+    if (moves_.planned > 0 || !fighter_.IsChanceSuperAttack()) return;
     if (fighter_.chanceAttackTeleportation < kSeldomFollowsShots ||
         fighter_.EnergyFraction() > fighter_.activeSuperAttackForAttack) {
         isSuperAttack_ = true;
@@ -75,7 +75,7 @@ void BattleAi::EndAttack() {
     charge_.Cancel();
     ++attacks_.done;
     // Unless the weapon forgets its shot, the next hold teleports the fighter to it.
-    const bool followsShot = Rng().Chance(fighter_.chanceAttackTeleportation);
+    const bool followsShot = fighter_.IsChanceAttackTeleportation();
     if (!followsShot) fighter_.ResetWeaponAction(false);
 
     if (attacks_.IsComplete()) {

@@ -101,7 +101,7 @@ void IdleAi::TeleportToPatrolPoint() {
         if (!HasShotArrived()) return;
         fighter_.DebugLog("Teleportation Patrol Point Done");
         charge_.Cancel();
-        TeleportToShot();
+        TeleportToShot(false);
         Arrive();
     } else if ((IsCharged() && IsFacing(DirectionToDestination(), 1)) || fighter_.EnergyFraction() >= kFullestCharge) {
         fighter_.DebugLog("Set Teleportation Patrol Point");

@@ -116,6 +116,11 @@ void PresetFighter::GiveTuning(EnemyBehaviorData& preset) const {
 }
 
 void PresetFighter::ResetWeaponAction(bool isDeactive) {
+    DropWeaponCharge(isDeactive);
+    DebugLog("Reset Weapon Action");
+}
+
+void PresetFighter::DropWeaponCharge(bool isDeactive) {
     if (WeaponAction* weapon = GetActiveWeaponAction()) {
         if (isDeactive) {
             weapon->Deactive();
@@ -125,7 +130,6 @@ void PresetFighter::ResetWeaponAction(bool isDeactive) {
         }
         Energy(0);
     }
-    DebugLog("Reset Weapon Action");
 }
 
 float PresetFighter::TimeMoveBullet(float distance) const {

@@ -42,6 +42,8 @@ public:
     void SetBehavior();
     /// Drops the charge. Without `isDeactive` the weapon only forgets its shot.
     void ResetWeaponAction(bool isDeactive);
+    /// ResetWeaponAction without its line in the log.
+    void DropWeaponCharge(bool isDeactive);
 
     /// The tuning that lets an attack's aim freeze; none for a fighter that always tracks the player.
     virtual const FixedAimTuning* FixedAim() const { return nullptr; }
@@ -53,6 +55,10 @@ public:
     float ChargeEnergy() const { return ChargeEnergySpeed(); }
     float GetTargetDistance() const;
     bool IsPositionRiskOfDamage(Vec3 point) const;
+    // Each is drawn anew at every call.
+    bool IsChanceBattleMoveTeleportation() const { return Rng().Chance(chanceBattleMoveTeleportation); }
+    bool IsChanceAttackTeleportation() const { return Rng().Chance(chanceAttackTeleportation); }
+    bool IsChanceSuperAttack() const { return Rng().Chance(chanceSuperAttack); }
 
     Vec3 GetRandomPosition(Vec3 start, float distance) const;
     /// A place to go in battle: away from the player when hurt, closer when far, else aside.

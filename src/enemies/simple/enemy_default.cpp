@@ -62,6 +62,7 @@ void EnemyDefault::UpdateLive() {
 }
 
 bool EnemyDefault::WantsToMove() const {
+    // A flinch (isMove off) halts it: walking on while its distance is not measured could count as being stuck.
     const bool holdsPost = typeMove == TypeEnemyMove::Stay && IsArmed();
     return isMove && isStartAction && !isAction && !holdsPost && distance >= kArrived * node().LocalScale().z &&
            CoreGameLogic::coreIns->GetIsGame();
