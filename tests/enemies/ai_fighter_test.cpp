@@ -1,5 +1,6 @@
 #include "combat/fighters/player.h"
 #include "combat/health/mob_parameter.h"
+#include "core/shop/shop_parameter_data.h"
 #include "enemies/fighters/bot.h"
 #include "enemies/fighters/bot_old.h"
 #include "game/main/game_logic.h"
@@ -164,6 +165,21 @@ TEST(AiFighter, OnlyABotsAimFreezes) {
         const Vec3 aimedAt = tracks ? fight.rival->GetTarget() : before;
         EXPECT_LT(Angle(fight.rival->weaponActionGroup0->targetDirection, aimedAt - fight.rival->BodyPosition()), 10);
     }
+}
+
+TEST(AiFighter, WithoutAPresetKeepsItsOwnTuningAndFallsBackOnItsShopItemForAnIcon) {
+    Encounter fight("imp", "Bot: {_maxLive: 9}");
+    EnemyFighter& rival = *fight.rival;
+    EXPECT_EQ(rival.mobParameter->live(), 9);
+    EXPECT_EQ(rival.distanceEye, 12);
+
+    ShopParameterData* item = fight.player().parameter;
+    ASSERT_TRUE(item);
+    rival._EnemyParameter = {};
+    rival.parameter = item;
+    EXPECT_EQ(rival.GetEnemyParameter().parameterP.get(), item);
+    rival.parameter = nullptr;
+    EXPECT_EQ(rival.GetEnemyParameter().parameterP.get(), item) << "the record keeps what it was given";
 }
 
 TEST(EnemyBehaviorManager, TheFirstEntryOfAKeyAndTheFirstManagerOfAScene) {
