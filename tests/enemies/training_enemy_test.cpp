@@ -92,24 +92,45 @@ TEST_F(TrainingEnemies, ABeatenEnemyIsOutOfPlayAndGoneTwoSecondsLater) {
     EXPECT_FALSE(enemy);
 }
 
-using EnemyInTheYard = YardTest;
+class EnemyAtHome : public YardTest {
+protected:
+    /// One enemy at its spawn point, 5 m beyond the start.
+    EnemyAtHome() {
+        Open(
+            "Pad: {extends: templates/training/spawner_3, position: [0, 0, 5], "
+            "EnemySpawner: {countSpawnAllEnemies: 1}, "
+            "'Parameter#alive': {id: alive}, 'Parameter#released': {id: released}, 'Parameter#last': {id: last}}");
+        EnemySpawner& spawner = *Yard::Place("Pad").Get<EnemySpawner>();
+        TrainingGameLogic::ins->gameLevel->enemySpawners.emplace_back(&spawner);
+        spawner.Initialize(0);
+        enemy = spawner.spawnPoints[0].enemy;
+        home = spawner.spawnPoints[0].pointT->Position();
+        game.Run(0.5f);
+    }
 
-TEST_F(EnemyInTheYard, WalksBackToItsPointWhenNobodyIsNear) {
-    Open(
-        "Pad: {extends: templates/training/spawner_3, position: [0, 0, 5], "
-        "EnemySpawner: {countSpawnAllEnemies: 1}, "
-        "'Parameter#alive': {id: alive}, 'Parameter#released': {id: released}, 'Parameter#last': {id: last}}");
-    EnemySpawner& spawner = *Yard::Place("Pad").Get<EnemySpawner>();
-    TrainingGameLogic::ins->gameLevel->enemySpawners.emplace_back(&spawner);
-    spawner.Initialize(0);
-    TrainingEnemy& enemy = *spawner.spawnPoints[0].enemy;
-    const Vec3 home = spawner.spawnPoints[0].pointT->Position();
-    game.Run(0.5f);
+    float FromHome() const { return Distance(enemy->node().Position(), home); }
 
-    enemy.SetPosition(home + Vec3(3, 0, 0));
+    Ref<TrainingEnemy> enemy;
+    Vec3 home;
+};
+
+TEST_F(EnemyAtHome, WalksBackToItsPointWhenNobodyIsNear) {
+    enemy->SetPosition(home + Vec3(3, 0, 0));
     game.Run(4);
-    EXPECT_LT(Distance(enemy.node().Position(), home), 0.6f);
-    EXPECT_FALSE(enemy.IsMove());
+    EXPECT_LT(FromHome(), 0.6f);
+    EXPECT_FALSE(enemy->IsMove());
+}
+
+TEST_F(EnemyAtHome, GivesUpTheWalkHomeForAPlayerWhoComesNear) {
+    const auto& mind = *enemy->node().GetInChildren<EnemyBehavior0Action>();
+    enemy->SetPosition(home + Vec3(3, 0, 0));
+    ASSERT_TRUE(game.RunUntil([&] { return mind.isMoveTo; }, 1));
+    const Vec3 player = enemy->node().Position() + Vec3(3, 0, 0);
+    Yard::Player().SetPosition(player);
+
+    game.Run(1.5f);
+    EXPECT_LT(Distance(mind.MoveToPosition(), Yard::Player().node().Position()), 0.5f);
+    EXPECT_GT(FromHome(), 3.5f);
 }
 
 }  // namespace
