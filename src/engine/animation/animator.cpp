@@ -117,10 +117,6 @@ Playback* Animator::GetPlayback() const {
     return playback_.get();
 }
 
-bool Animator::HasParameter(std::string_view name) const {
-    return machine && machine->FindParameter(name) != StateMachine::kNone;
-}
-
 int Animator::RequireParameter(std::string_view name) const {
     if (!machine) return StateMachine::kNone;
     const int index = machine->FindParameter(name);
@@ -154,14 +150,8 @@ std::string_view Animator::StateName() const {
     return playback ? playback->Machine().States()[playback->State()].name : std::string_view();
 }
 
-float Animator::StateProgress() const { return playback_ ? playback_->Progress() : 0; }
-
 void Animator::OverrideClip(std::string_view name, const AnimationClip* replacement) {
     if (Playback* playback = GetPlayback()) playback->OverrideClip(name, replacement);
-}
-
-const AnimationClip* Animator::ClipOverride(std::string_view name) const {
-    return playback_ ? playback_->ClipOverride(name) : nullptr;
 }
 
 void Animator::SetHandGoal(Hand hand, Vec3 position, Quat rotation, float weight) {

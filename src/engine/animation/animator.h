@@ -35,21 +35,15 @@ public:
     void SetTrigger(std::string_view name) { SetFloat(name, 1); }
     void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
-    int GetInteger(std::string_view name) const { return RoundToInt(GetFloat(name)); }
     float GetFloat(std::string_view name) const;
-    bool HasParameter(std::string_view name) const;
 
     /// Starts a state from its beginning at once.
     void Play(std::string_view state) { CrossFade(state, 0); }
     void CrossFade(std::string_view state, float seconds);
     std::string_view StateName() const;
-    /// How much of the current state has played; a loop counts on past 1.
-    float StateProgress() const;
 
     /// Plays `replacement` wherever the machine has a clip of that name; none puts the machine's own back.
     void OverrideClip(std::string_view name, const AnimationClip* replacement);
-    /// None when the clip of that name is not replaced.
-    const AnimationClip* ClipOverride(std::string_view name) const;
 
     /// Pulls a hand towards a place in the world on every frame from now on; a weight of 0 lets go.
     void SetHandGoal(Hand hand, Vec3 position, Quat rotation, float weight);

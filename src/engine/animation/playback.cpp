@@ -52,14 +52,6 @@ void Playback::OverrideClip(std::string_view name, const AnimationClip* replacem
     restingPoseWritten_ = false;
 }
 
-const AnimationClip* Playback::ClipOverride(std::string_view name) const {
-    for (size_t i = 0; i < clips_.size(); ++i) {
-        const AnimationClip* own = machine_.Clips()[i];
-        if (own->name == name && clips_[i].clip != own) return clips_[i].clip;
-    }
-    return nullptr;
-}
-
 Playback::DueEvents Playback::Advance(float seconds) {
     TakeTransition();
     DueEvents due;

@@ -21,7 +21,6 @@ public:
     /// Back to the start state, with no trigger set.
     void Rewind();
     void OverrideClip(std::string_view name, const AnimationClip* replacement);
-    const AnimationClip* ClipOverride(std::string_view name) const;
 
     /// Takes transitions and moves time on. Returns the events passed on the way, in order.
     DueEvents Advance(float seconds);

@@ -73,7 +73,6 @@ constexpr float Sign(float value) { return value < 0 ? -1.0f : 1.0f; }
 int RoundToInt(double value);
 /// Wraps into [0, length).
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 /// The shortest turn from one angle to another, in [-180, 180].
 float DeltaAngle(float from, float to);
 

@@ -22,8 +22,6 @@ const Lifetime& Object::GetLifetime() const {
     return lifetime_;
 }
 
-void Object::Expire() { GetLifetime().state_->alive = false; }
-
 void ThrowMissingReference(const std::type_info& referenceType) {
     const std::unique_ptr<char, void (*)(void*)> name(
         abi::__cxa_demangle(referenceType.name(), nullptr, nullptr, nullptr), std::free);

@@ -55,10 +55,6 @@ public:
     /// While an object tree is being instantiated: this object's counterpart in the new tree.
     Object* CopyInProgress() const { return copy_; }
 
-protected:
-    /// From here on every reference to this object reads as none.
-    void Expire();
-
 private:
     friend class TreeCopier;
 

@@ -25,11 +25,6 @@ Vec2 Random::InsideCircle() {
     return Vec2{std::cos(angle), std::sin(angle)} * std::sqrt(Value());
 }
 
-Vec3 Random::InsideSphere() {
-    const Vec3 direction = OnSphere();
-    return direction * std::cbrt(Value());
-}
-
 Vec3 Random::OnSphere() {
     const float z = Range(-1.0f, 1.0f);
     const float angle = Range(0.0f, 2 * kPi);

@@ -20,7 +20,6 @@ public:
     /// True when a draw from 1 to 100 is at most `percent`.
     bool Chance(int percent) { return Range(1, 101) <= percent; }
     Vec2 InsideCircle();
-    Vec3 InsideSphere();
     Vec3 OnSphere();
 
 private:

@@ -22,7 +22,6 @@ struct Area {
     bool Overlaps(const Area& other) const { return !Intersection(other).IsEmpty(); }
 
     Area Grown(float margin) const { return {min - margin, max + margin}; }
-    Area Moved(Vec2 offset) const { return {min + offset, max + offset}; }
     Area Union(const Area& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     Area Intersection(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
 

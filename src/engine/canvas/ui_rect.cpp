@@ -49,8 +49,6 @@ void UiRect::Position(Vec3 position) {
     node().Position(position);
 }
 
-Area UiRect::ScreenArea() { return ScreenAreaOf(node()); }
-
 Area UiRect::PlaceIn(const Area& parent) {
     if (IsCanvasRoot()) return AreaIn({});
     position_ = AnchoredPosition();

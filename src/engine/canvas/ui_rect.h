@@ -47,7 +47,6 @@ public:
     /// The pivot in the world, which on a screen canvas means in pixels.
     Vec3 Position();
     void Position(Vec3 position);
-    Area ScreenArea();
 
     /// Moves the node to where the anchors put it in `parent`, and returns the rectangle in its own space.
     /// The canvas does this for every active rectangle at the end of a frame.

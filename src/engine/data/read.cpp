@@ -40,7 +40,6 @@ void ReadValue(const Value& value, Loader&, Vec2& out) { out = ReadNumbers(value
 void ReadValue(const Value& value, Loader&, Vec3& out) { out = ReadNumbers(value, 3); }
 void ReadValue(const Value& value, Loader&, Vec4& out) { out = ReadNumbers(value, 4); }
 void ReadValue(const Value& value, Loader&, Quat& out) { out = Euler(ReadNumbers(value, 3)); }
-void ReadValue(const Value& value, Loader&, Value& out) { out = value; }
 
 void ReadValue(const Value& value, Loader&, Color& out) {
     if (value.IsList()) {
@@ -52,11 +51,6 @@ void ReadValue(const Value& value, Loader&, Color& out) {
     const auto color = value.IsScalar() ? ParseColor(value.Text()) : std::nullopt;
     if (!color) value.Fail("expected a colour such as \"#19D8FF\", in quotes");
     out = *color;
-}
-
-void ReadValue(const Value& value, Loader&, Rect& out) {
-    const Vec4 numbers = ReadNumbers(value, 4);
-    out = {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
 void ReadValue(const Value& value, Loader& loader, Curve& curve) {

@@ -25,8 +25,6 @@ void ReadValue(const Value& value, Loader& loader, Vec3& out);  ///< [x, y, z], 
 void ReadValue(const Value& value, Loader& loader, Vec4& out);
 void ReadValue(const Value& value, Loader& loader, Quat& out);   ///< Euler angles.
 void ReadValue(const Value& value, Loader& loader, Color& out);  ///< "#RRGGBB", "#RRGGBBAA" or [r, g, b, a].
-void ReadValue(const Value& value, Loader& loader, Rect& out);   ///< [x, y, width, height].
-void ReadValue(const Value& value, Loader& loader, Value& out);  ///< Kept as it is, to be read later.
 int ReadEnum(const Value& value, std::span<const EnumEntry> entries);
 
 template <class T>

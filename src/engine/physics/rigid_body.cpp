@@ -78,11 +78,6 @@ void RigidBody::AddForce(Vec3 force, ForceMode mode) {
     isDisturbed_ = true;
 }
 
-void RigidBody::AddExplosionForce(float force, Vec3 origin, float radius, ForceMode mode) {
-    const Vec3 away = node().Position() - origin;
-    AddForce(Normalized(away) * force * (1 - InverseLerp(0, radius, Length(away))), mode);
-}
-
 void RigidBody::SwitchedOn() { PhysicsScene::Current().Add(*this); }
 
 void RigidBody::SwitchedOff() {

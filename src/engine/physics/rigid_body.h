@@ -61,8 +61,6 @@ public:
 
     /// Acts in the next physics step.
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
-    /// Away from `origin`, fading to nothing at `radius`.
-    void AddExplosionForce(float force, Vec3 origin, float radius, ForceMode mode = ForceMode::Force);
 
 private:
     friend class BodyMirror;

@@ -87,9 +87,4 @@ void Material::SetTextureScale(std::string_view name, Vec2 scale) {
     SetVector(tiling, {scale, old.z, old.w});
 }
 
-void Material::SetTextureOffset(std::string_view name, Vec2 offset) {
-    const std::string tiling = Concat(name, kTilingSuffix);
-    SetVector(tiling, {Vec2(GetVector(tiling)), offset});
-}
-
 }  // namespace vf

@@ -40,7 +40,6 @@ public:
 
     // A shader reads a texture's scale (xy) and offset (zw) from the vector named like it plus "_ST".
     void SetTextureScale(std::string_view name, Vec2 scale);
-    void SetTextureOffset(std::string_view name, Vec2 offset);
 
 private:
     template <class T>

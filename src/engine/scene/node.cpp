@@ -100,21 +100,11 @@ void Node::SetParent(Node* parent, bool keepWorldPose) {
     }
 }
 
-Node& Node::Root() { return Parent() ? parent_->Root() : *this; }
-
 bool Node::IsWithin(const Node* ancestor) const { return this == ancestor || (parent_ && parent_->IsWithin(ancestor)); }
 
 int Node::SiblingIndex() const {
     const auto& siblings = parent_->children_;
     return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
-}
-
-void Node::SiblingIndex(int index) {
-    auto& siblings = parent_->children_;
-    const auto place = siblings.begin() + SiblingIndex();
-    std::unique_ptr<Node> self = std::move(*place);
-    siblings.erase(place);
-    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
 }
 
 Node* Node::Find(std::string_view path) {

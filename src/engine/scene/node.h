@@ -52,16 +52,12 @@ public:
     Node* Parent() const { return parent_ && parent_->parent_ ? parent_ : nullptr; }
     /// None moves it to the top of the scene.
     void SetParent(Node* parent, bool keepWorldPose = true);
-    /// The topmost ancestor, or this node.
-    Node& Root();
     /// True for the node itself too.
     bool IsWithin(const Node* ancestor) const;
     const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
     int ChildCount() const { return static_cast<int>(children_.size()); }
     Node& Child(int index) const { return *children_.at(index); }
     int SiblingIndex() const;
-    /// Clamped, so a large index moves it last.
-    void SiblingIndex(int index);
     /// Follows a path of child names, ".", ".." and "$Name" (the nearest descendant of that name).
     Node* Find(std::string_view path);
 

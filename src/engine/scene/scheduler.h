@@ -45,8 +45,6 @@ public:
     /// Frees the routines that have ended. Not to be called from inside one.
     void Sweep();
 
-    size_t RoutineCount() const { return routines_.size(); }
-
 private:
     struct DelayedCall {
         Ref<Object> owner;

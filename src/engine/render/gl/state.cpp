@@ -51,13 +51,6 @@ void Apply(const State& state) {
     glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
 }
 
-void SetScissor(IVec2 origin, IVec2 size) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(origin.x, origin.y, size.x, size.y);
-}
-
-void ClearScissor() { glDisable(GL_SCISSOR_TEST); }
-
 void Clear(const Vec4& color) {
     glClearColor(color.r, color.g, color.b, color.a);
     glDepthMask(GL_TRUE);

@@ -23,9 +23,6 @@ struct State {
 };
 
 void Apply(const State& state);
-/// Limits drawing to a rectangle of pixels, measured from the bottom left.
-void SetScissor(IVec2 origin, IVec2 size);
-void ClearScissor();
 void Clear(const Vec4& color);
 void ClearDepth();
 /// Draws a triangle over the whole target, for a shader that includes screen.glsl.
