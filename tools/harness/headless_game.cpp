@@ -95,7 +95,7 @@ void HeadlessGame::Step(float seconds) {
 }
 
 void HeadlessGame::Check() const {
-    if (!errors_.empty() && !toleratesErrors_) throw PlayFailure(Concat("error in the log: ", errors_.front()));
+    if (!errors_.empty()) throw PlayFailure(Concat("error in the log: ", errors_.front()));
     if (Time::Frame() % kFramesBetweenChecks != 0) return;
     if (const Node* broken = FindBelow(world_->SceneRoot(), HasBrokenPose)) {
         throw PlayFailure(Concat("the pose of ", broken->Path(), " is not finite"));

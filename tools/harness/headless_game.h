@@ -81,9 +81,6 @@ public:
     void Shot(const std::string& name) const;
     /// How many debug lines of this run contain the text.
     int Logged(std::string_view text) const;
-    /// For a test that provokes errors: collects them rather than fail on them.
-    void TolerateErrors() { toleratesErrors_ = true; }
-    const std::vector<std::string>& Errors() const { return errors_; }
 
     /// Watches every frame once it has run.
     std::function<void()> afterFrame;
@@ -98,7 +95,6 @@ private:
     TempFolder freshFolder_;
     std::vector<std::string> lines_;
     std::vector<std::string> errors_;
-    bool toleratesErrors_ = false;
     double date_ = Surroundings{}.startDate;
     int starts_ = 0;
     Vec2 finger_;
