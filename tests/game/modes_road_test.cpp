@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "combat/fighters/player.h"
-#include "core/parameters/parameter.h"
 #include "core/shop/shop_parameter_data.h"
 #include "core/stats/array_idle_parameter_data.h"
 #include "core/wallet/currency.h"

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/canvas/canvas.h"
-#include "engine/canvas/panel.h"
 #include "engine/canvas/ui_rect.h"
 #include "services/adverts/advertisement_manager.h"
 #include "services/adverts/alarm_ui_manager.h"

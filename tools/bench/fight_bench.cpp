@@ -1,7 +1,6 @@
 #include "bench/drawn_game.h"
 #include "bench/figure.h"
 #include "combat/fighters/player.h"
-#include "enemies/fighters/enemy_fighter.h"
 #include "engine/render/graphics.h"
 #include "game/main/game_logic.h"
 #include "harness/staged_level.h"

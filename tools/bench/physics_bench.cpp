@@ -1,5 +1,4 @@
 #include "bench/figure.h"
-#include "combat/health/aim_marker.h"
 #include "combat/health/hit_rule.h"
 #include "combat/health/mob_parameter.h"
 #include "engine/scene/asset_store.h"

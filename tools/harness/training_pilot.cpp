@@ -6,7 +6,6 @@
 #include "core/input/joy_input.h"
 #include "enemies/training/training_enemy.h"
 #include "engine/canvas/controls/scroll_view.h"
-#include "game/training/levels/training_level.h"
 #include "game/training/pickups/currency_3d_unit.h"
 #include "game/training/training_game_logic.h"
 #include "ui/upgrades/idle_parameter_data_upgrade_item.h"

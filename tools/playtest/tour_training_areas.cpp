@@ -1,7 +1,5 @@
-#include "combat/fighters/training_player.h"
 #include "core/wallet/currency.h"
 #include "game/training/areas/currency_exchanger.h"
-#include "game/training/pickups/currency_3d_unit.h"
 #include "game/training/training_game_logic.h"
 #include "harness/training_pilot.h"
 #include "harness/training_yard.h"

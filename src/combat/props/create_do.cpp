@@ -8,7 +8,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/data/describe.h"
 #include "engine/effects/particle_system.h"
-#include "engine/geometry/mesh.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"

@@ -2,7 +2,6 @@
 
 #include "core/save/save_system.h"
 #include "core/stats/idle_parameter_data.h"
-#include "core/text/convert_format.h"
 #include "core/text/letter_case.h"
 #include "core/text/line_breaks.h"
 #include "core/wallet/currency.h"

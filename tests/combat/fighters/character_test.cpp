@@ -1,6 +1,5 @@
 #include "combat/actions/shield_action.h"
 #include "combat/body/hair.h"
-#include "combat/body/ragdol_manager.h"
 #include "combat/projectiles/blast_bullet.h"
 #include "core/stats/idle_parameter_data.h"
 #include "support/duel.h"

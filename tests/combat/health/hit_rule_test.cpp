@@ -1,6 +1,5 @@
 #include "combat/health/hit_rule.h"
 
-#include "combat/body/bone.h"
 #include "combat/health/aim_marker.h"
 #include "combat/health/damage_mob_parameter.h"
 #include "combat/health/explosion.h"

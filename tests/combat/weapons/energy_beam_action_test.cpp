@@ -1,6 +1,5 @@
 #include "combat/weapons/energy_beam_action.h"
 
-#include "core/camera/camera_manager.h"
 #include "support/duel.h"
 
 namespace vf {

@@ -1,8 +1,6 @@
-#include "core/stats/idle_parameter_data.h"
 #include "engine/canvas/image.h"
 #include "game/training/boosters/booster_unit_ui.h"
 #include "game/training/pickups/add_item_booster_unit.h"
-#include "game/training/pickups/currency_3d_unit.h"
 #include "game/training/yard_test.h"
 #include "harness/training_pilot.h"
 

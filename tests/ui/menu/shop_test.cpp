@@ -4,7 +4,6 @@
 #include "core/parameters/parameter.h"
 #include "core/shop/shop_parameter_data.h"
 #include "core/wallet/currency.h"
-#include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "game/main/ui_manager.h"
 #include "support/main_scene.h"
