@@ -3,6 +3,7 @@
 #include "game/main/game_logic.h"
 #include "harness/state_hash.h"
 #include "playtest/commands.h"
+#include "playtest/shots.h"
 
 namespace vf::playtest {
 namespace {
@@ -15,13 +16,7 @@ void Print(const Campaign::Attempt& attempt) {
     std::fflush(stdout);
 }
 
-void TakeShotsAlongTheWay(HeadlessGame& game) {
-    game.afterFrame = [&game, count = 0, due = 0.0]() mutable {
-        if (!GameLogic::ins || Time::RealNow() < due) return;
-        due = Time::RealNow() + kSecondsBetweenShots;
-        game.Shot(Concat(FormatPadded(++count, 4), "_level_", GameLogic::ins->Level()));
-    };
-}
+std::string ShotLabel() { return GameLogic::ins ? Concat("_level_", GameLogic::ins->Level()) : ""; }
 
 }  // namespace
 
@@ -30,7 +25,7 @@ uint64_t RunCampaign(const Options& options) {
     Campaign campaign(game, options.game.seed);
     campaign.habits = options.habits;
     if (options.firstLevel > 1) campaign.SkipToLevel(options.firstLevel);
-    TakeShotsAlongTheWay(game);
+    TakeShotsAlongTheWay(game, kSecondsBetweenShots, ShotLabel);
     campaign.PlayThrough(options.levels, Print);
     return StateHash(game.world());
 }

@@ -7,6 +7,7 @@
 #include "harness/state_hash.h"
 #include "harness/training_course.h"
 #include "playtest/commands.h"
+#include "playtest/shots.h"
 
 namespace vf::playtest {
 namespace {
@@ -25,12 +26,8 @@ void Print(const TrainingCourse::Attempt& attempt) {
     std::fflush(stdout);
 }
 
-void TakeShotsAlongTheWay(HeadlessGame& game) {
-    game.afterFrame = [&game, count = 0, due = 0.0]() mutable {
-        if (!TrainingPilot::IsPlaying() || Time::RealNow() < due) return;
-        due = Time::RealNow() + kSecondsBetweenShots;
-        game.Shot(Concat(FormatPadded(++count, 4), "_training_", TrainingGameLogic::ins->Level()));
-    };
+std::string ShotLabel() {
+    return TrainingPilot::IsPlaying() ? Concat("_training_", TrainingGameLogic::ins->Level()) : "";
 }
 
 }  // namespace
@@ -41,7 +38,7 @@ uint64_t RunTraining(const Options& options) {
     campaign.habits = options.habits;
     TrainingCourse course(game);
     course.pilot.takesBoosters = options.habits.watchesAdverts;
-    TakeShotsAlongTheWay(game);
+    TakeShotsAlongTheWay(game, kSecondsBetweenShots, ShotLabel);
 
     course.Enter(campaign);
     course.PlayThrough(options.levels, Print);
