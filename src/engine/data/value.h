@@ -53,7 +53,6 @@ public:
     Value WithText(std::string_view text) const;
 
     const std::string& File() const;
-    int Line() const { return line_; }
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:

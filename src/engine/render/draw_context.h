@@ -47,7 +47,6 @@ public:
     /// A target that is the caller's until the frame ends.
     gl::Target& Scratch(IVec2 size, gl::PixelFormat format, gl::Depth depth = gl::Depth::Without);
 
-    const gl::Texture& White() const { return white_; }
     const gl::Texture& Black() const { return black_; }
 
 private:
