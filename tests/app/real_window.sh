@@ -29,8 +29,14 @@ attack() {
         mousemove --window "$window" 195 205 sleep $((1 + RANDOM % 5)) mouseup 1 sleep 2
 }
 
-# A window manager, to ask the window to close as a title bar's button does.
-openbox >/dev/null 2>&1 &
+# A window manager, to ask the window to close as a title bar's button does. The game starts once it is ready: a
+# window that is shown while the manager is still starting up can wait forever to appear.
+openbox --startup "touch $folder/manager-ready" >/dev/null 2>&1 &
+for _ in $(seq 300); do
+    [ -e "$folder/manager-ready" ] && break
+    sleep 0.1
+done
+[ -e "$folder/manager-ready" ] || fail "the window manager did not start"
 "$program" --data-dir "$folder" --size 270x480 --seed 1 2>"$folder/errors" &
 game=$!
 repeat_until game.log "IsFirstPlay True" sleep 0.2
