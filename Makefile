@@ -22,10 +22,12 @@ sanitize: packages
 	cmake --build --preset sanitize
 	ctest --preset sanitize -j $(JOBS)
 
+# All but the longest playtests. OpenAL's null device lets the real window's game play sound, so that the thread that
+# prepares the sounds runs too.
 sanitize-threads: packages
 	cmake --preset threads
-	cmake --build --preset threads --target voltfist_tests
-	build/threads/voltfist_tests --gtest_filter='RemoteConfig.*'
+	cmake --build --preset threads
+	ctest --preset threads -j $(JOBS)
 
 bench: build
 	build/bench
