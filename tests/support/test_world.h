@@ -15,7 +15,7 @@ public:
     static constexpr float kFrame = 1 / 60.0f;
 
     /// Folders left empty become the game's data and a fresh temporary folder.
-    explicit TestWorld(Surroundings surroundings = {});
+    explicit TestWorld(Surroundings given = {});
     ~TestWorld();
 
     World& operator*() const { return *world_; }

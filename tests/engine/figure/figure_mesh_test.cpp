@@ -33,7 +33,8 @@ bool IsWatertight(const MeshData& mesh) {
     for (std::size_t triangle = 0; triangle < mesh.TriangleCount(); ++triangle) {
         const auto corners = Corners(mesh, triangle);
         for (std::size_t i = 0; i < 3; ++i) {
-            const Vec3 a = corners[i], b = corners[(i + 1) % 3];
+            const Vec3& a = corners[i];
+            const Vec3& b = corners[(i + 1) % 3];
             edges.insert({a.x, a.y, a.z, b.x, b.y, b.z});
             reversed.insert({b.x, b.y, b.z, a.x, a.y, a.z});
         }
