@@ -30,27 +30,43 @@ int Mesh::LodFor(float pixels) const {
     return std::max(wanted - (kMaxLods - LodCount()), 0);
 }
 
-const MeshData& Mesh::Data(int lod) const { return Generated(lod).data; }
+const MeshData& Mesh::Data(int lod) const { return Prepared(lod, Use::KeptTriangles).data; }
 
-void Mesh::DropTriangles(int lod) const {
-    if (!IsOnlyDrawn()) return;
-    MeshData& data = levels_.at(lod).data;
-    data = {.bindPoses = data.bindPoses, .morphBindPoses = data.morphBindPoses};
+const MeshData& Mesh::DataForDevice(int lod) const { return Prepared(lod, Use::Triangles).data; }
+
+const MeshData& Mesh::Generated(int lod) const { return Prepared(lod, Use::Poses).data; }
+
+bool Mesh::IsGenerated(int lod) const {
+    Level& level = levels_.at(lod);
+    const std::unique_lock lock(level.mutex, std::try_to_lock);
+    return lock.owns_lock() && level.isGenerated;
 }
 
-const BoundingSphere& Mesh::Bounds() const { return Generated(LodCount() - 1).bounds; }
+void Mesh::DropTriangles(int lod) const {
+    Level& level = levels_.at(lod);
+    const std::scoped_lock lock(level.mutex);
+    if (level.isKept || !level.isGenerated) return;
+    level.data = {.bindPoses = level.data.bindPoses, .morphBindPoses = level.data.morphBindPoses};
+    level.isDropped = true;
+}
 
-const Mesh::Level& Mesh::Generated(int lod) const {
+const BoundingSphere& Mesh::Bounds() const { return Prepared(LodCount() - 1, Use::Poses).bounds; }
+
+const Mesh::Level& Mesh::Prepared(int lod, Use use) const {
     lod = std::clamp(lod, 0, std::min(LodCount(), kMaxLods) - 1);
     Level& level = levels_[lod];
-    std::call_once(level.generated, [&] {
+    const std::scoped_lock lock(level.mutex);
+    if (!level.isGenerated || (level.isDropped && use != Use::Poses)) {
         level.data = Generate(lod);
         level.data.vertices.shrink_to_fit();
         level.data.indices.shrink_to_fit();
         level.data.skin.shrink_to_fit();
         level.data.morph.shrink_to_fit();
         level.bounds = BoundsOf(level.data);
-    });
+        level.isGenerated = true;
+        level.isDropped = false;
+    }
+    level.isKept = level.isKept || use == Use::KeptTriangles;
     return level;
 }
 

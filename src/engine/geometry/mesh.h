@@ -26,13 +26,22 @@ public:
     virtual void AdjustBones(std::span<Mat4> /*bones*/, float /*morph*/) const {}
 
     /// Generates the level, or waits for the thread that is generating it. Safe from any thread.
+    /// What is read here stays in memory for good.
     const MeshData& Data(int lod = 0) const;
-    /// Frees a level's triangles once the device has them, if nothing else reads them. The bind poses stay.
+    /// The same for the copy on the device, after which DropTriangles may free it. Generates the
+    /// triangles again if they were freed.
+    const MeshData& DataForDevice(int lod) const;
+    /// The level as it is: its triangles may have been freed, but its bind poses stay.
+    const MeshData& Generated(int lod) const;
+    /// Without waiting: whether a thread has finished generating the level.
+    bool IsGenerated(int lod) const;
+    /// Frees a level's triangles once the device has them, unless something has read them with Data.
     void DropTriangles(int lod) const;
     /// Of the coarsest level, in the mesh's own space.
     const BoundingSphere& Bounds() const;
 
-    /// Whether only renderers use it, and no collider, particle or other mesh.
+    /// Whether only renderers use it, and no collider, particle or other mesh, so that it can go to the
+    /// device as soon as it is generated.
     virtual bool IsOnlyDrawn() const { return false; }
 
 protected:
@@ -40,13 +49,18 @@ protected:
     virtual MeshData Generate(int lod) const = 0;
 
 private:
+    enum class Use { Poses, Triangles, KeptTriangles };
+
     struct Level {
-        std::once_flag generated;
+        std::mutex mutex;
+        bool isGenerated = false;
+        bool isDropped = false;
+        bool isKept = false;
         MeshData data;
         BoundingSphere bounds;
     };
 
-    const Level& Generated(int lod) const;
+    const Level& Prepared(int lod, Use use) const;
 
     mutable std::array<Level, kMaxLods> levels_;
 };

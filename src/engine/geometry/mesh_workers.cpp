@@ -41,7 +41,7 @@ void MeshWorkers::Work(const std::stop_token& stop) {
         jobs_.pop_front();
         lock.unlock();
         try {
-            job.mesh->Data(job.lod);
+            job.mesh->DataForDevice(job.lod);
         } catch (const std::exception& error) {
             LogError("mesh ", job.mesh->Path(), ": ", error.what());
         }

@@ -2,6 +2,9 @@
 
 #include <meshoptimizer.h>
 
+#include <array>
+#include <limits>
+
 namespace vf {
 namespace {
 
@@ -22,6 +25,11 @@ struct DeviceVertex {
     Halves<4> color;
     Halves<4> surface;
     Halves<3> shade;
+};
+
+struct DeviceSkin {
+    std::array<std::uint8_t, 4> bones;
+    glm::vec<4, std::uint16_t> weights;
 };
 
 struct DeviceMorph {
@@ -59,8 +67,15 @@ void AddVertices(gl::Geometry& geometry, const std::vector<Vertex>& vertices) {
 void AddSkin(gl::Geometry& geometry, MeshData whole) {
     whole.CompleteSkin();
     whole.CompleteMorph();
-    AddStream(geometry, whole.skin,
-              {{7, 4, offsetof(BoneWeights, bones), gl::AttributeType::Byte}, {8, 4, offsetof(BoneWeights, weights)}});
+    std::vector<DeviceSkin> skin;
+    skin.reserve(whole.skin.size());
+    for (const BoneWeights& weights : whole.skin) {
+        skin.push_back({weights.bones,
+                        glm::vec<4, std::uint16_t>(glm::round(glm::clamp(weights.weights, 0.0f, 1.0f) * 65535.0f))});
+    }
+    AddStream(geometry, skin,
+              {{7, 4, offsetof(DeviceSkin, bones), gl::AttributeType::Byte},
+               {8, 4, offsetof(DeviceSkin, weights), gl::AttributeType::NormalizedShort}});
     std::vector<DeviceMorph> packed;
     packed.reserve(whole.morph.size());
     for (const MorphVertex& vertex : whole.morph)
@@ -76,7 +91,11 @@ gl::Geometry Upload(const MeshData& data, bool skinned) {
 
     std::vector<std::uint32_t> indices(data.indices.size());
     meshopt_optimizeVertexCache(indices.data(), data.indices.data(), indices.size(), data.vertices.size());
-    geometry.SetIndices(indices);
+    if (data.vertices.size() > std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) {
+        geometry.SetIndices(indices);
+    } else {
+        geometry.SetIndices(std::vector<std::uint16_t>(indices.begin(), indices.end()));
+    }
     return geometry;
 }
 
@@ -86,11 +105,11 @@ MeshCache::MeshCache() : empty_({.vertices = std::vector<Vertex>(3), .indices = 
 
 const gl::Geometry& MeshCache::Get(const Mesh& mesh, int lod, bool skinned) {
     // A mesh with bones is uploaded once, with them, whoever draws it.
-    skinned = skinned || !mesh.Data(lod).bindPoses.empty();
+    skinned = skinned || !mesh.Generated(lod).bindPoses.empty();
     const std::tuple key{&mesh, lod, skinned};
     auto found = entries_.find(key);
     if (found == entries_.end()) {
-        found = entries_.emplace(key, Entry{&mesh, Upload(mesh.Data(lod), skinned)}).first;
+        found = entries_.emplace(key, Entry{&mesh, Upload(mesh.DataForDevice(lod), skinned)}).first;
         mesh.DropTriangles(lod);
     }
     return found->second.geometry;
@@ -98,6 +117,24 @@ const gl::Geometry& MeshCache::Get(const Mesh& mesh, int lod, bool skinned) {
 
 void MeshCache::DropDestroyed() {
     std::erase_if(entries_, [](const auto& entry) { return !entry.second.mesh; });
+}
+
+void MeshCache::Expect(const Mesh& mesh, bool skinned) { expected_.emplace_back(&mesh, skinned); }
+
+void MeshCache::UploadExpected() {
+    std::erase_if(expected_, [this](const auto& expected) {
+        const auto& [mesh, skinned] = expected;
+        if (!mesh) return true;
+        bool isDone = true;
+        for (int lod = 0; lod < std::min(mesh->LodCount(), Mesh::kMaxLods); ++lod) {
+            if (mesh->IsGenerated(lod)) {
+                Get(*mesh, lod, skinned);
+            } else {
+                isDone = false;
+            }
+        }
+        return isDone;
+    });
 }
 
 }  // namespace vf

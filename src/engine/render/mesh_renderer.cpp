@@ -39,6 +39,7 @@ void MeshRenderer::DrawSilhouette(DrawContext& context) {
 }
 
 void MeshRenderer::WarmUp(DrawContext& context) const {
+    if (mesh) context.meshes.Expect(*mesh, IsSkinned());
     const gl::Geometry& nothing = context.meshes.EmptyTriangle(IsSkinned());
     for (const bool dissolving : {false, true}) {
         if (dissolving && !DrawnMaterial().HasProperty("_Cutoff")) continue;

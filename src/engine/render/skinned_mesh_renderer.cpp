@@ -29,7 +29,7 @@ std::optional<BoundingSphere> SkinnedMeshRenderer::Bounds() const {
 }
 
 void SkinnedMeshRenderer::UpdatePose(int lod) {
-    const MeshData& data = mesh->Data(lod);
+    const MeshData& data = mesh->Generated(lod);
     const auto count = std::clamp<std::size_t>(data.bindPoses.size(), 1, MeshData::kMaxBones);
     std::array<Mat4, MeshData::kMaxBones> poses;
     for (std::size_t bone = 0; bone < count; ++bone) poses[bone] = Bone(bone).DrawnMatrix();

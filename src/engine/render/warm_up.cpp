@@ -15,6 +15,7 @@ void WarmUp::Update(const World& world, DrawContext& context) {
     const bool wasDone = IsDone();
     WarmMeshes(world, context);
     WarmShaders(world, context);
+    context.meshes.UploadExpected();
     if (wasDone && !std::exchange(hasReleasedScratch_, true)) gl::ReleaseFreedMemory();
 }
 

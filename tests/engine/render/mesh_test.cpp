@@ -52,5 +52,28 @@ TEST(Mesh, IsGeneratedOnlyWhenDrawnAndCoarserFromAfar) {
     }
 }
 
+TEST(Mesh, LeavesMemoryOnceOnTheDeviceUnlessSomethingElseReadsIt) {
+    DrawnWorld world;
+    auto& drawnOnly = world->Assets().Create<CountingMesh>();
+    auto& alsoRead = world->Assets().Create<CountingMesh>();
+    EXPECT_EQ(alsoRead.Data(0).TriangleCount(), 3U);
+    world.Spawn("Camera: {fieldOfView: 2}");
+    for (CountingMesh* mesh : {&drawnOnly, &alsoRead}) {
+        auto& renderer = world.Spawn<MeshRenderer>("MeshRenderer: {material: materials/scenery/far}");
+        renderer.mesh = mesh;
+        renderer.node().Position({0, 0, 5});
+    }
+    world.Picture();
+    EXPECT_EQ(drawnOnly.Generated(0).TriangleCount(), 0U);
+    EXPECT_EQ(alsoRead.Generated(0).TriangleCount(), 3U);
+
+    // A late reader gets the triangles back, and keeps them.
+    EXPECT_EQ(drawnOnly.Data(0).TriangleCount(), 3U);
+    drawnOnly.DropTriangles(0);
+    EXPECT_EQ(drawnOnly.Generated(0).TriangleCount(), 3U);
+    EXPECT_EQ(drawnOnly.generated[0], 2);
+    EXPECT_EQ(alsoRead.generated[0], 1);
+}
+
 }  // namespace
 }  // namespace vf

@@ -88,8 +88,17 @@ void Sculpt::Load(const Value& source, Loader& loader) {
 }
 
 MeshData Sculpt::Generate(int lod) const {
-    std::call_once(carved_, [this] { finest_ = Carve(); });
-    return Simplified(finest_, tolerances[lod]);
+    std::shared_ptr<const MeshData> finest;
+    {
+        const std::scoped_lock lock(carving_);
+        if (!finest_) finest_ = std::make_shared<const MeshData>(Carve());
+        finest = finest_;
+    }
+    MeshData level = Simplified(*finest, tolerances[lod]);
+    const std::scoped_lock lock(carving_);
+    levelsMade_ |= 1U << lod;
+    if (levelsMade_ == (1U << kMaxLods) - 1) finest_.reset();
+    return level;
 }
 
 std::vector<PlacedLump> Sculpt::Place(bool strong) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <mutex>
 
 #include "engine/geometry/figure/lump.h"
 #include "engine/geometry/mesh.h"
@@ -31,8 +33,10 @@ private:
     std::vector<PlacedLump> Place(bool strong) const;
     MeshData Carve() const;
 
-    mutable std::once_flag carved_;
-    mutable MeshData finest_;
+    mutable std::mutex carving_;
+    /// The surface before simplifying, kept only until each level has been made from it.
+    mutable std::shared_ptr<const MeshData> finest_;
+    mutable unsigned levelsMade_ = 0;  ///< A bit for each level.
 };
 
 }  // namespace vf

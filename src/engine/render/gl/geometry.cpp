@@ -21,8 +21,20 @@ void Fill(GLenum kind, const Handle& buffer, std::span<const std::byte> bytes, G
 const void* AsOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 GLenum StorageOf(AttributeType type) {
-    if (type == AttributeType::Float) return GL_FLOAT;
-    return type == AttributeType::HalfFloat ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE;
+    switch (type) {
+        case AttributeType::Float:
+            return GL_FLOAT;
+        case AttributeType::HalfFloat:
+            return GL_HALF_FLOAT;
+        case AttributeType::NormalizedShort:
+            return GL_UNSIGNED_SHORT;
+        default:
+            return GL_UNSIGNED_BYTE;
+    }
+}
+
+bool IsNormalized(AttributeType type) {
+    return type == AttributeType::NormalizedByte || type == AttributeType::NormalizedShort;
 }
 
 }  // namespace
@@ -39,9 +51,8 @@ int Geometry::AddStream(std::size_t stride, std::initializer_list<Attribute> att
     for (const Attribute& attribute : attributes) {
         const auto location = static_cast<GLuint>(attribute.location);
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, attribute.components, StorageOf(attribute.type),
-                              attribute.type == AttributeType::NormalizedByte, static_cast<GLsizei>(stride),
-                              AsOffset(attribute.offset));
+        glVertexAttribPointer(location, attribute.components, StorageOf(attribute.type), IsNormalized(attribute.type),
+                              static_cast<GLsizei>(stride), AsOffset(attribute.offset));
     }
     return static_cast<int>(streams_.size()) - 1;
 }
@@ -54,13 +65,22 @@ void Geometry::SetIndices(std::span<const std::uint32_t> indices) {
     glBindVertexArray(array_.Id());
     Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, std::as_bytes(indices), usage_);
     indexCount_ = indices.size();
+    indexSize_ = sizeof(std::uint32_t);
+}
+
+void Geometry::SetIndices(std::span<const std::uint16_t> indices) {
+    glBindVertexArray(array_.Id());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, std::as_bytes(indices), usage_);
+    indexCount_ = indices.size();
+    indexSize_ = sizeof(std::uint16_t);
 }
 
 void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const {
     if (indexCount == 0) return;
     glBindVertexArray(array_.Id());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   AsOffset(firstIndex * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount),
+                   indexSize_ == sizeof(std::uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                   AsOffset(firstIndex * indexSize_));
 }
 
 FrameBlock::FrameBlock() : buffer_(MakeBuffer()) {}

@@ -10,7 +10,7 @@
 
 namespace vf::gl {
 
-enum class AttributeType { Float, HalfFloat, Byte, NormalizedByte };
+enum class AttributeType { Float, HalfFloat, Byte, NormalizedByte, NormalizedShort };
 
 /// Where one input of a vertex shader lies in a vertex structure. The shader always reads floats.
 struct Attribute {
@@ -31,6 +31,8 @@ public:
     int AddStream(std::size_t stride, std::initializer_list<Attribute> attributes);
     void SetVertices(int stream, std::span<const std::byte> bytes);
     void SetIndices(std::span<const std::uint32_t> indices);
+    /// Half the memory, for up to 65,536 vertices.
+    void SetIndices(std::span<const std::uint16_t> indices);
 
     void Draw() const { Draw(0, indexCount_); }
     void Draw(std::size_t firstIndex, std::size_t indexCount) const;
@@ -42,6 +44,7 @@ private:
     Handle indices_;
     std::vector<Handle> streams_;
     std::size_t indexCount_ = 0;
+    std::size_t indexSize_ = sizeof(std::uint32_t);
 };
 
 /// Values that every shader sees through its uniform block `Frame`.
