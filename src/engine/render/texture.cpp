@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include "engine/base/text.h"
 #include "engine/data/describe.h"
 #include "engine/scene/asset_store.h"
 #include "engine/scene/world.h"
@@ -24,6 +25,21 @@ std::optional<std::string> ReadSvgFile(const std::string& path) {
     return World::Current().Assets().Files().ReadFile(path + ".svg");
 }
 
+/// The world's painted textures on the device, by likeness. Many figures wear the same face.
+class SharedPictures {
+public:
+    std::shared_ptr<const gl::Texture> Find(const std::string& likeness) const {
+        const auto found = pictures_.find(likeness);
+        return found == pictures_.end() ? nullptr : found->second.lock();
+    }
+    void Add(const std::string& likeness, const std::shared_ptr<const gl::Texture>& picture) {
+        pictures_[likeness] = picture;
+    }
+
+private:
+    std::map<std::string, std::weak_ptr<const gl::Texture>> pictures_;
+};
+
 }  // namespace
 
 VF_DESCRIBE(Texture) {}
@@ -31,10 +47,17 @@ VF_DESCRIBE(Texture) {}
 VF_DESCRIBE(PixelTexture) { VF_FIELDS(wrap); }
 
 const gl::Texture& PixelTexture::Device() const {
-    if (!device_) {
-        const Bitmap bitmap = Paint();
-        device_.emplace(bitmap.size, gl::TextureOptions{.filter = gl::Filter::Mipmapped, .wrap = wrap}, bitmap.pixels);
-    }
+    if (device_) return *device_;
+    const std::string likeness = Likeness();
+    const std::string key = likeness.empty() ? likeness : Concat(static_cast<int>(wrap), ' ', likeness);
+    auto& shared = World::Current().Get<SharedPictures>();
+    if (!key.empty()) device_ = shared.Find(key);
+    if (device_) return *device_;
+
+    const Bitmap bitmap = Paint();
+    device_ = std::make_shared<const gl::Texture>(
+        bitmap.size, gl::TextureOptions{.filter = gl::Filter::Mipmapped, .wrap = wrap}, bitmap.pixels);
+    if (!key.empty()) shared.Add(key, device_);
     return *device_;
 }
 
@@ -65,6 +88,8 @@ IVec2 SvgTexture::Size() const {
 }
 
 Bitmap SvgTexture::Paint() const { return Bitmap::FromSvg(Replaced(svg, replace), Size()); }
+
+std::string SvgTexture::Likeness() const { return Concat(Size().x, 'x', Size().y, ' ', Replaced(svg, replace)); }
 
 VF_DESCRIBE(RenderTexture) { VF_FIELDS(size); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "engine/data/asset.h"
@@ -29,9 +30,11 @@ public:
 
 protected:
     virtual Bitmap Paint() const = 0;
+    /// Textures with the same likeness look the same, and share one copy on the device. Empty for none.
+    virtual std::string Likeness() const { return {}; }
 
 private:
-    mutable std::optional<gl::Texture> device_;
+    mutable std::shared_ptr<const gl::Texture> device_;
 };
 
 /// A drawing. Any SVG file in the data folder is one, named by its path without the extension.
@@ -49,6 +52,7 @@ protected:
 
 private:
     Bitmap Paint() const override;
+    std::string Likeness() const override;
 
     mutable std::optional<IVec2> ownSize_;
 };

@@ -3,6 +3,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/snapshot.h"
 #include "engine/render/spherify.h"
+#include "engine/render/texture.h"
 #include "support/drawn_world.h"
 
 namespace vf {
@@ -132,6 +133,22 @@ TEST_F(Drawing, ACameraCanDrawIntoATexture) {
     Ball("{extends: red, features: [DECAL]}").OwnMaterial().SetTexture("_MainTex", second.targetTexture);
     EXPECT_EQ(Camera::Main(), &camera);
     EXPECT_GT(world.Pixel().g, 0.9f);
+}
+
+TEST_F(Drawing, TexturesPaintedAlikeShareOneCopyOnTheDevice) {
+    const auto drawing = [&](std::string_view fill, float size) -> const gl::Texture& {
+        auto& texture = world->Assets().Create<SvgTexture>();
+        texture.svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect class="a" width="8" )"
+                      R"(height="8" fill="#F00"/></svg>)";
+        texture.size = Vec2(size);
+        if (!fill.empty()) texture.replace[R"(fill="#F00")"] = fill;
+        return texture.Device();
+    };
+    const gl::Texture& first = drawing("", 8);
+    EXPECT_EQ(&drawing("", 8), &first);
+    EXPECT_EQ(&drawing(R"(fill="#F00")", 8), &first);
+    EXPECT_NE(&drawing(R"(fill="#0F0")", 8), &first);
+    EXPECT_NE(&drawing("", 16), &first);
 }
 
 TEST_F(Drawing, ASnapshotHoldsItsSubjectAndLeavesNothingInTheScene) {
