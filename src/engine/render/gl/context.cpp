@@ -15,12 +15,15 @@ std::runtime_error NoOpenGl() {
 
 // A software rasteriser allocates and frees megabytes in every frame. If the allocator hands them
 // back to the system each time, page faults make drawing two to three times slower.
+// Each thread that allocates would also get an arena of its own, and what the mesh workers free in
+// theirs would stay there, out of the main thread's reach. Two arenas draw as fast.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
     constexpr int kMegabyte = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 256 * kMegabyte);
     mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
     mallopt(M_TOP_PAD, 64 * kMegabyte);
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
