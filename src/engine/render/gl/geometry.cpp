@@ -61,18 +61,11 @@ void Geometry::SetVertices(int stream, std::span<const std::byte> bytes) {
     Fill(GL_ARRAY_BUFFER, streams_.at(stream), bytes, usage_);
 }
 
-void Geometry::SetIndices(std::span<const std::uint32_t> indices) {
+void Geometry::SetIndices(std::span<const std::byte> bytes, std::size_t indexSize) {
     glBindVertexArray(array_.Id());
-    Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, std::as_bytes(indices), usage_);
-    indexCount_ = indices.size();
-    indexSize_ = sizeof(std::uint32_t);
-}
-
-void Geometry::SetIndices(std::span<const std::uint16_t> indices) {
-    glBindVertexArray(array_.Id());
-    Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, std::as_bytes(indices), usage_);
-    indexCount_ = indices.size();
-    indexSize_ = sizeof(std::uint16_t);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, bytes, usage_);
+    indexCount_ = bytes.size() / indexSize;
+    indexSize_ = indexSize;
 }
 
 void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const {

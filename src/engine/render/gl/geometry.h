@@ -30,15 +30,17 @@ public:
     /// Declares the next stream and returns its number.
     int AddStream(std::size_t stride, std::initializer_list<Attribute> attributes);
     void SetVertices(int stream, std::span<const std::byte> bytes);
-    void SetIndices(std::span<const std::uint32_t> indices);
+    void SetIndices(std::span<const std::uint32_t> indices) { SetIndices(std::as_bytes(indices), sizeof(indices[0])); }
     /// Half the memory, for up to 65,536 vertices.
-    void SetIndices(std::span<const std::uint16_t> indices);
+    void SetIndices(std::span<const std::uint16_t> indices) { SetIndices(std::as_bytes(indices), sizeof(indices[0])); }
 
     void Draw() const { Draw(0, indexCount_); }
     void Draw(std::size_t firstIndex, std::size_t indexCount) const;
     std::size_t TriangleCount() const { return indexCount_ / 3; }
 
 private:
+    void SetIndices(std::span<const std::byte> bytes, std::size_t indexSize);
+
     Usage usage_;
     Handle array_;
     Handle indices_;
