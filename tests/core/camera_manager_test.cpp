@@ -130,6 +130,17 @@ TEST_F(CameraRig, SlidesBackToShowAnEnemyAndReturnsWhenItIsGone) {
     EXPECT_NEAR(rig.GetWidthView(), restingWidth, 0.01f);
 }
 
+// The player at 0 and an enemy at 20 span 20 m, 14 more than the view shows: the centre at 10 gives way by all 14, to
+// -4, past the player, and then comes back towards the player by 4 / 14 of the way.
+TEST_F(CameraRig, AGroupTooWideForTheViewPushesTheCentrePastThePlayer) {
+    rig.isFollowMob = rig.isNoDelay = true;
+    rig.AddFollowMob(&EnemyAt({20, 0, 0}));
+    const float overflow = 20 - rig.GetWidthView();
+    ASSERT_GT(overflow, 10);
+    const float centre = 10 - overflow;
+    EXPECT_NEAR(SettleOn({}).x, centre - centre * -centre / rig.distancefollowMob, 1e-3f);
+}
+
 TEST_F(CameraRig, ShakesByItsForceAndComesToRest) {
     const auto farthestIn = [&](float seconds) {
         float farthest = 0;

@@ -10,6 +10,8 @@ namespace vf {
 namespace {
 
 constexpr float kDragTurnSpeed = 10;
+/// Shorter ways have no direction.
+constexpr float kNoDirection = 1e-5f;
 
 /// How far `offset` reaches beyond `reach` on either side of zero.
 float Excess(float offset, float reach) { return offset - Clamp(offset, -reach, reach); }
@@ -150,9 +152,12 @@ CameraManager::Framing CameraManager::FollowMob(Vec3 target) const {
     const float span = std::max(high.x - low.x, high.y - low.y);
     const Vec3 lookAhead = target + followPositionOffset / 2.0f;
 
-    // When not everyone fits, or the group is far off, the player comes first.
+    // When not everyone fits, the centre gives way towards the player by all that does not fit, and may pass the
+    // look-ahead point; as the group's centre gets farther off, the camera returns to the player.
     Vec3 centre(Vec2(low + high) / 2.0f, target.z);
-    centre = MoveTowards(centre, lookAhead, std::max(span - GetWidthView(), 0.0f));
+    const float overflow = span - GetWidthView();
+    const Vec3 giveWay = lookAhead - centre;
+    if (overflow > 0 && Length(giveWay) > kNoDirection) centre += giveWay / Length(giveWay) * overflow;
     return {Lerp(centre, lookAhead, Distance(target, centre) / distancefollowMob), span};
 }
 
