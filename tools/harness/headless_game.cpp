@@ -57,7 +57,9 @@ HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::Start() {
     const auto log = [this](LogLevel level, std::string_view line) {
-        (level == LogLevel::Error ? errors_ : lines_).emplace_back(line);
+        const auto isIn = [line](const std::string& part) { return line.find(part) != std::string_view::npos; };
+        const bool isFault = level == LogLevel::Error && !std::ranges::any_of(options_.expectedErrors, isIn);
+        (isFault ? errors_ : lines_).emplace_back(line);
         if (options_.verbose) std::cerr << line << '\n';
     };
     world_ = std::make_unique<World>(Surroundings{.assetFolder = SourceAssetFolder(),

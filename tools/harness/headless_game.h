@@ -32,6 +32,8 @@ public:
         bool verbose = false;
         /// Runs on each new world before its first scene loads: to provide services, or to define data.
         std::function<void(World&)> prepare;
+        /// Errors that a run brings about on purpose, such as a disk that refuses the save, by a part of their text.
+        std::vector<std::string> expectedErrors;
     };
 
     explicit HeadlessGame(Options options);
@@ -40,6 +42,9 @@ public:
 
     World& world() const { return *world_; }
     const std::string& DataFolder() const { return options_.dataFolder; }
+
+    /// From now on, errors with this text are not faults of the run.
+    void ExpectError(std::string text) { options_.expectedErrors.push_back(std::move(text)); }
 
     /// Quits, and starts again on the same data folder after this much time away.
     void Restart(double secondsAway = 0);

@@ -22,7 +22,7 @@ constexpr PlannedStop kStops[] = {
     {"rivals", TourRivals},          {"bosses", TourBosses},
     {"grunts", TourGrunts},          {"tutorials", TourTutorials},
     {"rewards", TourRewards},        {"modes", TourModes},
-    {"areas", TourTrainingAreas},
+    {"areas", TourTrainingAreas},    {"saves", TourSaveNotices},
 };
 
 }  // namespace

@@ -34,6 +34,7 @@ void TourPlaces(Stop& stop);
 void TourTrainingAreas(Stop& stop);
 void TourTrainingScene(Stop& stop);
 void TourRivals(Stop& stop);
+void TourSaveNotices(Stop& stop);
 void TourWeapons(Stop& stop);
 
 }  // namespace vf::playtest

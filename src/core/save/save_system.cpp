@@ -14,6 +14,28 @@ namespace {
 // A new file is written before the calendar is read, so its stamp is only the few seconds since launch.
 constexpr double kNewFileStamp = 10;
 
+/// Why the save could not be read or written, as a player would put it.
+std::string InPlainWords(const std::error_code& error, bool isReading) {
+    if (error.value() == EDQUOT) return "The disk is full";
+    switch (static_cast<std::errc>(error.value())) {
+        case std::errc::permission_denied:
+        case std::errc::operation_not_permitted:
+            return isReading ? "The game is not allowed to open it" : "The game is not allowed to write there";
+        case std::errc::read_only_file_system:
+            return "The disk is read-only";
+        case std::errc::no_space_on_device:
+            return "The disk is full";
+        case std::errc::not_a_directory:
+        case std::errc::file_exists:
+        case std::errc::is_a_directory:
+            return "Another file is in the way";
+        case std::errc::io_error:
+            return isReading ? "The disk could not read it" : "The disk could not write it";
+        default:
+            return error.message();
+    }
+}
+
 }  // namespace
 
 VF_DESCRIBE(SaveSystem) {
@@ -46,19 +68,29 @@ void SaveSystem::Started() {
 }
 
 void SaveSystem::LoadJson() {
-    if (std::optional<SaveData> stored = ReadFile()) {
-        save = std::move(*stored);
-    } else {
-        isUnreadFileInPlace_ = true;
+    const FileBytes file = ReadFileBytes(FilePath());
+    // A folder that is a file holds no save either, and writing will say what is in the way.
+    const bool isMissing =
+        file.error == std::errc::no_such_file_or_directory || file.error == std::errc::not_a_directory;
+    if (file.error && !isMissing) {
+        // It may be whole, and readable again next time: neither move it nor write over it.
+        isLeftAlone_ = true;
+        LogError("Could not open ", FilePath(), ": ", file.error.message(),
+                 ". It is left as it is, and nothing is saved until the game starts again.");
+        Tell(TypeSaveNotice::CannotRead, Concat(InPlainWords(file.error, true), ": ", FilePath(),
+                                                ". You can play, but nothing is saved until the game starts again."));
+    } else if (file.error) {
         CreateFileSave();
+    } else {
+        const std::optional<std::string> json = decrypt(file.bytes);
+        if (std::optional<SaveData> stored = json ? SaveFromJson(*json) : std::nullopt) {
+            save = std::move(*stored);
+        } else {
+            isUnreadFileInPlace_ = true;
+            CreateFileSave();
+        }
     }
     Log(Time::Now(), " Logic.LoadJson");
-}
-
-std::optional<SaveData> SaveSystem::ReadFile() const {
-    const std::optional<std::string> text = ReadWholeFile(FilePath());
-    const std::optional<std::string> json = text ? decrypt(*text) : std::nullopt;
-    return json ? SaveFromJson(*json) : std::nullopt;
 }
 
 void SaveSystem::CreateFileSave() { SaveJson(); }
@@ -98,16 +130,19 @@ void SaveSystem::StoreNumber(const std::string& id, double value) {
 
 void SaveSystem::SaveJson() {
     WriteSave();
+    if (isLeftAlone_) return;
     if (isUnreadFileInPlace_ && !SetUnreadFileAside()) return;
     isUnreadFileInPlace_ = false;
     if (const std::error_code error = ReplaceFile(FilePath(), encrypt(SaveToJson(save)))) {
         LogError("Could not write ", FilePath(), ": ", error.message());
+        Failed(InPlainWords(error, false));
         return;
     }
+    Succeeded();
     Log(Time::Now(), " Logic.SaveJson");
 }
 
-bool SaveSystem::SetUnreadFileAside() const {
+bool SaveSystem::SetUnreadFileAside() {
     // Only a sure "no such file" will do: in a folder that cannot be searched there may well be one.
     std::error_code ignored;
     if (std::filesystem::status(FilePath(), ignored).type() == std::filesystem::file_type::not_found) return true;
@@ -115,10 +150,27 @@ bool SaveSystem::SetUnreadFileAside() const {
     const auto keptAs = MoveFileAside(FilePath(), "damaged");
     if (keptAs) {
         LogError("Could not read ", FilePath(), ". It is kept as ", keptAs->string(), " and the game starts afresh.");
+        Tell(TypeSaveNotice::SetAside,
+             Concat("It is kept as ", keptAs->filename().string(), " in ", FolderPath(), ". A new game begins."));
     } else {
         LogError("Could not read or move ", FilePath(), ". Nothing is saved while it is in the way.");
+        Failed("A damaged save is in the way and cannot be moved");
     }
     return keptAs.has_value();
+}
+
+void SaveSystem::Tell(TypeSaveNotice type, std::string text) { notices_.push_back({type, std::move(text)}); }
+
+void SaveSystem::Failed(const std::string& why) {
+    if (std::exchange(isFailing_, true)) return;
+    Tell(TypeSaveNotice::CannotWrite,
+         Concat(why, ": ", FolderPath(), ". Play on: your progress is saved as soon as it can be."));
+}
+
+void SaveSystem::Succeeded() {
+    if (std::exchange(isFailing_, false)) {
+        Tell(TypeSaveNotice::WritingAgain, Concat("Your progress is safe again in ", FolderPath(), "."));
+    }
 }
 
 void SaveSystem::WriteSave() {

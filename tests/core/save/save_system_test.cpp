@@ -31,6 +31,20 @@ std::string EncryptedByOpenSsl(const std::string& json, const std::string& optio
     return OutputOf(Concat("printf %s '", json, "' | iconv -f UTF-8 -t UTF-16LE | ", kOpenSsl, options));
 }
 
+// Permissions do not bind the superuser, so the player is played by nobody.
+constexpr uid_t kNobody = 65534;
+
+template <class Action>
+void AsNobody(Action action) {
+    const uid_t user = geteuid();
+    const gid_t group = getegid();
+    ASSERT_EQ(setegid(kNobody), 0);
+    ASSERT_EQ(seteuid(kNobody), 0);
+    action();
+    ASSERT_EQ(seteuid(user), 0);
+    ASSERT_EQ(setegid(group), 0);
+}
+
 class SaveFile : public testing::Test {
 protected:
     SaveSystem& Restart() {
@@ -126,11 +140,116 @@ TEST_F(SaveFile, EachDamagedFileIsKeptAndTheGameStartsAfresh) {
         SaveSystem& saves = StartFrom(bytes);
         EXPECT_EQ(saves.save.level, 1);
         EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("It is kept as")));
+        EXPECT_THAT(saves.TakeNotices(),
+                    testing::ElementsAre(
+                        testing::AllOf(testing::Field(&SaveNotice::type, TypeSaveNotice::SetAside),
+                                       testing::Field(&SaveNotice::text, testing::HasSubstr("Save.save.damaged-")))));
         saves.StoreNumber("money", 3);
         EXPECT_EQ(Restart().GetOrAddNumber("money", 0), 3);
     }
     for (size_t i = 0; i < damaged.size(); ++i) {
         EXPECT_EQ(ReadWholeFile(Concat(path, ".damaged-", i + 1)), damaged[i].second) << damaged[i].first;
+    }
+}
+
+TEST_F(SaveFile, ASaveThatCannotBeOpenedNowIsLeftWholeAndNothingIsSavedUntilTheNextStart) {
+    const std::string good = EncryptedByOpenSsl(R"({"level":7,"parameters":[{"id":"money","value":5}]})");
+    const fs::path folder = fs::path(path).parent_path();
+    struct Case {
+        const char* cause;
+        std::function<void()> arrange;
+        const char* told;
+    };
+    const std::vector<Case> cases = {
+        {"a disk that fails once", [] { FailFileStep(FileStep::Open, std::errc::io_error); }, "could not read"},
+        {"a disk that fails midway", [] { FailFileStep(FileStep::Read, std::errc::io_error); }, "could not read"},
+        {"a file the player may not read", [] { FailFileStep(FileStep::Open, std::errc::permission_denied); },
+         "not allowed"},
+        {"another owner's file, shut",
+         [&] {
+             // The player owns the folder, and may move what is in it.
+             ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+             fs::permissions(path, fs::perms::none);
+         },
+         "not allowed"},
+    };
+    fs::permissions(folder.parent_path(), fs::perms::others_exec, fs::perm_options::add);
+    for (const Case& at : cases) {
+        SCOPED_TRACE(at.cause);
+        ASSERT_FALSE(ReplaceFile(path, good));
+        world.Restart();
+        auto& saves = world.Spawn<SaveSystem>("extends: templates/core/save_system");
+        at.arrange();
+        AsNobody([&] {
+            world.Step();
+            saves.StoreNumber("money", 1);
+        });
+        ClearFileFailures();
+
+        EXPECT_EQ(saves.save.level, 1) << "play goes on from the new player's record";
+        EXPECT_FALSE(saves.IsSaving());
+        EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr(path)));
+        EXPECT_THAT(saves.TakeNotices(),
+                    testing::ElementsAre(testing::AllOf(
+                        testing::Field(&SaveNotice::type, TypeSaveNotice::CannotRead),
+                        testing::Field(&SaveNotice::text,
+                                       testing::AllOf(testing::HasSubstr(at.told), testing::HasSubstr(path))))));
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(ReadWholeFile(path), good);
+        EXPECT_FALSE(fs::exists(path + ".damaged-1"));
+        EXPECT_EQ(Restart().save.level, 7) << "the next start reads it";
+    }
+}
+
+TEST_F(SaveFile, ThePlayerIsToldOnceWhenSavingStopsAndOnceWhenItWorksAgain) {
+    const fs::path folder = fs::path(path).parent_path();
+    const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                      fs::perms::others_exec;
+    struct Case {
+        const char* cause;
+        std::function<void()> arrange, mend;
+        const char* told;
+    };
+    const std::vector<Case> cases = {
+        {"a read-only folder", [&] { fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove); },
+         [&] { fs::permissions(folder, open); }, "not allowed"},
+        {"an unsearchable folder", [&] { fs::permissions(folder, fs::perms::owner_exec, fs::perm_options::remove); },
+         [&] { fs::permissions(folder, open); }, "not allowed"},
+        {"a file where the folder goes",
+         [&] {
+             fs::remove_all(folder);
+             ASSERT_FALSE(ReplaceFile(folder, "in the way"));
+         },
+         [&] { fs::remove(folder); }, "in the way"},
+        {"a full disk", [] { FailFileStep(FileStep::Write, std::errc::no_space_on_device, 100); },
+         [] { ClearFileFailures(); }, "full"},
+    };
+    fs::permissions(folder.parent_path().parent_path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(folder.parent_path(), fs::perms::all);
+    for (const Case& at : cases) {
+        SCOPED_TRACE(at.cause);
+        fs::remove_all(folder);
+        SaveSystem& saves = Restart();
+        ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+        EXPECT_THAT(saves.TakeNotices(), testing::IsEmpty());
+
+        at.arrange();
+        AsNobody([&] {
+            saves.StoreNumber("money", 1);
+            saves.StoreNumber("money", 2);
+        });
+        EXPECT_THAT(saves.TakeNotices(),
+                    testing::ElementsAre(testing::AllOf(
+                        testing::Field(&SaveNotice::type, TypeSaveNotice::CannotWrite),
+                        testing::Field(&SaveNotice::text, testing::AllOf(testing::HasSubstr(at.told),
+                                                                         testing::HasSubstr(folder.string()))))));
+        EXPECT_EQ(world.TakeErrors().size(), 2u);
+
+        at.mend();
+        AsNobody([&] { saves.StoreNumber("money", 3); });
+        EXPECT_THAT(saves.TakeNotices(),
+                    testing::ElementsAre(testing::Field(&SaveNotice::type, TypeSaveNotice::WritingAgain)));
+        EXPECT_EQ(Restart().GetOrAddNumber("money", 0), 3);
     }
 }
 
@@ -159,12 +278,7 @@ TEST_F(SaveFile, ADamagedFileInAReadOnlyFolderIsNotLostWhenTheFolderOpensAgain) 
     fs::permissions(folder, writing, fs::perm_options::remove);
 
     auto& saves = world.Spawn<SaveSystem>("extends: templates/core/save_system");
-    // Permissions do not bind the superuser.
-    constexpr uid_t kNobody = 65534;
-    const uid_t user = geteuid();
-    ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);
-    world.Step();
-    ASSERT_EQ(seteuid(user), 0);
+    AsNobody([&] { world.Step(); });
     EXPECT_EQ(saves.save.level, 1);
     EXPECT_EQ(ReadWholeFile(path), "damaged");
 

@@ -24,6 +24,35 @@ TEST(FolderLock, KeepsASecondCopyOutUntilTheFirstHasEnded) {
                 ThrowsMessage<std::runtime_error>(HasSubstr("cannot use")));
 }
 
+TEST(Files, AReplacementReachesTheDiskWithItsNameOrIsReportedAsFailed) {
+    const TempFolder temp;
+    const std::filesystem::path folder = temp.Path() + "/Save";
+    const std::filesystem::path path = folder / "Save.save";
+    ASSERT_FALSE(ReplaceFile(path, "old"));
+    // A power cut may undo the content of a file that was not synced, and the rename of one whose folder was not.
+    const std::pair<FileStep, std::filesystem::path> syncs[] = {{FileStep::Sync, path.string() + ".tmp"},
+                                                                {FileStep::SyncFolder, folder}};
+    for (const auto& [step, synced] : syncs) {
+        FailFileStep(step, std::errc::io_error, 1, synced);
+        EXPECT_EQ(ReplaceFile(path, "new"), std::errc::io_error) << synced;
+        ClearFileFailures();
+    }
+    EXPECT_FALSE(ReplaceFile(path, "new"));
+    EXPECT_EQ(ReadWholeFile(path), "new");
+}
+
+TEST(Files, TellAMissingFileFromOneThatCannotBeReadNow) {
+    const TempFolder temp;
+    const std::string path = temp.Path() + "/file";
+    EXPECT_EQ(ReadFileBytes(path).error, std::errc::no_such_file_or_directory);
+    ASSERT_FALSE(ReplaceFile(path, "bytes"));
+    FailFileStep(FileStep::Read, std::errc::io_error);
+    const FileBytes failed = ReadFileBytes(path);
+    EXPECT_EQ(failed.error, std::errc::io_error);
+    EXPECT_EQ(failed.bytes, "") << "no half of a file";
+    EXPECT_EQ(ReadWholeFile(path), "bytes");
+}
+
 TEST(RollingFile, StaysWithinItsSizeAcrossRunsAndKeepsTheNewestLines) {
     const TempFolder folder;
     const std::string path = folder.Path() + "/log";
