@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace vf {
 namespace {
@@ -122,15 +124,17 @@ struct Channel {
     ALuint source = 0;
     AudioDevice::Voice voice = 0;
     VoiceSettings settings;
+    /// Its line in the device's history, if it keeps one.
+    std::size_t played = SIZE_MAX;
 };
 
 }  // namespace
 
 class AudioDevice::Mixer {
 public:
-    static std::unique_ptr<AudioDevice> Open(DeviceHandle device, std::vector<ALCint> attributes) {
+    static std::unique_ptr<AudioDevice> Open(DeviceHandle device, std::vector<ALCint> attributes, bool isLimited) {
         if (!device) return nullptr;
-        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, isLimited ? ALC_TRUE : ALC_FALSE, 0});
         ContextHandle context(alcCreateContext(device.get(), attributes.data()));
         if (!context || !alcMakeContextCurrent(context.get())) return nullptr;
         alListenerf(AL_GAIN, kMasterGain);
@@ -151,6 +155,27 @@ public:
         });
     }
 
+    /// Seconds of output: as far as a loopback device has rendered, or since the loudspeakers opened.
+    double Now() const {
+        if (isLoopback) return static_cast<double>(renderedFrames) / kSampleRate;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
+    }
+
+    /// Notes in the history how the channel's voice ends, if it was still heard.
+    void NoteEnd(Channel& channel, bool isStolen, bool isRamped) {
+        const std::size_t line = std::exchange(channel.played, SIZE_MAX);
+        if (line >= history.size() || !channel.IsPlaying()) return;
+        history[line].end = Now();
+        history[line].isStolen = isStolen;
+        history[line].isRamped = isRamped;
+    }
+
+    void NoteStart(Channel& channel, const Recipe& recipe) {
+        if (!isKeepingHistory) return;
+        channel.played = history.size();
+        history.push_back({.recipe = recipe, .settings = channel.settings, .start = Now()});
+    }
+
     void Apply(Channel& channel, const VoiceSettings& settings) const {
         channel.settings = settings;
         alSourcef(channel.source, AL_GAIN, std::clamp(settings.volume, 0.0f, 1.0f));
@@ -169,17 +194,25 @@ public:
     std::array<Channel, kVoiceCount> channels;
     std::jthread preparation;
     Voice lastVoice = 0;
+    bool isLoopback = false;
+    std::uint64_t renderedFrames = 0;
+    std::chrono::steady_clock::time_point opened = std::chrono::steady_clock::now();
+    bool isKeepingHistory = false;
+    std::vector<Played> history;
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
     const QuietTerminal quiet;
-    return Mixer::Open(DeviceHandle(alcOpenDevice(nullptr)), {});
+    return Mixer::Open(DeviceHandle(alcOpenDevice(nullptr)), {}, true);
 }
 
-std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
-    return Mixer::Open(
+std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(bool isLimited) {
+    auto device = Mixer::Open(
         DeviceHandle(alcLoopbackOpenDeviceSOFT(nullptr)),
-        {ALC_FREQUENCY, kSampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+        {ALC_FREQUENCY, kSampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT},
+        isLimited);
+    if (device) device->mixer_->isLoopback = true;
+    return device;
 }
 
 AudioDevice::AudioDevice(std::unique_ptr<Mixer> mixer) : mixer_(std::move(mixer)) {}
@@ -197,11 +230,13 @@ void AudioDevice::Prepare(std::vector<Recipe> recipes) {
 
 AudioDevice::Voice AudioDevice::Start(const Recipe& recipe, float time, const VoiceSettings& settings) {
     Channel& channel = mixer_->LeastMissed();
+    mixer_->NoteEnd(channel, true, false);
     alSourceStop(channel.source);
     alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(mixer_->buffers.Get(recipe)));
     mixer_->Apply(channel, settings);
     alSourcef(channel.source, AL_SEC_OFFSET, time);
     alSourcePlay(channel.source);
+    mixer_->NoteStart(channel, recipe);
     return channel.voice = ++mixer_->lastVoice;
 }
 
@@ -211,7 +246,10 @@ void AudioDevice::Adjust(Voice voice, const VoiceSettings& settings) {
 }
 
 void AudioDevice::Stop(Voice voice) {
-    if (const Channel* channel = mixer_->Find(voice)) alSourceStop(channel->source);
+    if (Channel* channel = mixer_->Find(voice)) {
+        mixer_->NoteEnd(*channel, false, false);
+        alSourceStop(channel->source);
+    }
 }
 
 void AudioDevice::SetMuted(bool muted) { alListenerf(AL_GAIN, muted ? 0 : kMasterGain); }
@@ -220,7 +258,12 @@ std::vector<float> AudioDevice::Render(float seconds) {
     const auto frames = static_cast<std::size_t>(seconds * kSampleRate);
     std::vector<float> samples(2 * frames);
     alcRenderSamplesSOFT(mixer_->device.get(), samples.data(), static_cast<ALCsizei>(frames));
+    mixer_->renderedFrames += frames;
     return samples;
 }
+
+void AudioDevice::KeepHistory() { mixer_->isKeepingHistory = true; }
+
+std::span<const AudioDevice::Played> AudioDevice::History() const { return mixer_->history; }
 
 }  // namespace vf

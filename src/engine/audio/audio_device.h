@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -29,10 +30,21 @@ public:
     using Voice = std::uint64_t;
     using Recipe = std::shared_ptr<const SoundRecipe>;
 
+    /// What became of one voice, for whoever listens to the mix afterwards. Times are seconds of output.
+    struct Played {
+        Recipe recipe;
+        VoiceSettings settings;
+        double start = 0;
+        double end = -1;  ///< When it was stopped or made way for another; -1 when it played out or plays on.
+        bool isStolen = false;
+        bool isRamped = false;  ///< Its stop faded out rather than cut.
+    };
+
     /// The user's loudspeakers; null when there are none.
     static std::unique_ptr<AudioDevice> OpenDefault();
-    /// A device that plays only as far as `Render` is asked to, for tests.
-    static std::unique_ptr<AudioDevice> OpenLoopback();
+    /// A device that plays only as far as `Render` is asked to, for tests. Without the limiter its samples may
+    /// pass full scale, which shows how loud the mix would have been.
+    static std::unique_ptr<AudioDevice> OpenLoopback(bool isLimited = true);
 
     class Mixer;
     explicit AudioDevice(std::unique_ptr<Mixer> mixer);
@@ -50,6 +62,10 @@ public:
 
     /// The next seconds of a loopback device's output: left and right samples in turn.
     std::vector<float> Render(float seconds);
+
+    /// Starts to keep the story of every voice from now on.
+    void KeepHistory();
+    std::span<const Played> History() const;
 
 private:
     std::unique_ptr<Mixer> mixer_;
