@@ -12,16 +12,35 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
 namespace vf {
 namespace {
 
+/// Voices heard at once. A stopped voice fades out on a channel of its own, so there are spare channels.
 constexpr std::size_t kVoiceCount = 48;
+constexpr std::size_t kChannelCount = kVoiceCount + 24;
 constexpr float kMasterGain = 0.9f;
+/// A stop fades over this long: a cut to silence in one sample is heard as a click. The library fades a change of
+/// gain over one pass of its mixer, so a loopback device mixes in passes of this length.
+constexpr std::size_t kFadeFrames = 661;
+/// The loudspeakers are asked for passes about as long, and a fading voice is let go after several.
+constexpr ALCint kRefreshRate = kSampleRate / static_cast<ALCint>(kFadeFrames);
+constexpr double kLoudspeakerFadeSeconds = 0.08;
+/// Seconds. Starts of one clip closer together than this pile up: the second is spread in pitch, the third on
+/// are quieter, and those beyond are not heard at all. Ten stones that land at once would sound like one loud one.
+constexpr double kPileSeconds = 0.06;
+constexpr int kLoudCopies = 2;
+constexpr int kHeardCopies = 4;
+constexpr float kQuietCopyVolume = 0.5f;
+/// Semitones, up and down in turn, between copies in a pile.
+constexpr float kPileSpread = 0.7f;
 /// Metres. The camera watches a fight from about this far, so only what is further off fades.
 constexpr float kFullVolumeDistance = 30;
 
@@ -104,6 +123,12 @@ private:
     ALuint filter_ = 0;
 };
 
+/// How a copy in a pile differs from the sound as asked for.
+struct Copy {
+    float volume = 1;
+    float pitch = 1;
+};
+
 /// A place in the mix, which plays one voice after another.
 struct Channel {
     Channel() {
@@ -121,38 +146,109 @@ struct Channel {
         return state == AL_PLAYING;
     }
 
+    bool IsFading() const { return fadedAt >= 0; }
+
     ALuint source = 0;
     AudioDevice::Voice voice = 0;
     VoiceSettings settings;
     /// Its line in the device's history, if it keeps one.
     std::size_t played = SIZE_MAX;
+    /// When its voice began to fade out; -1 while it is not fading.
+    double fadedAt = -1;
+    Copy copy;
+};
+
+/// Copies of one clip started close together.
+struct Pile {
+    double since = -1;
+    int copies = 0;
 };
 
 }  // namespace
 
 class AudioDevice::Mixer {
 public:
-    static std::unique_ptr<AudioDevice> Open(DeviceHandle device, std::vector<ALCint> attributes, bool isLimited) {
+    static std::unique_ptr<AudioDevice> Open(DeviceHandle device, std::vector<ALCint> attributes, bool isLimited,
+                                             bool isLoopback) {
         if (!device) return nullptr;
         attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, isLimited ? ALC_TRUE : ALC_FALSE, 0});
         ContextHandle context(alcCreateContext(device.get(), attributes.data()));
         if (!context || !alcMakeContextCurrent(context.get())) return nullptr;
         alListenerf(AL_GAIN, kMasterGain);
-        return std::make_unique<AudioDevice>(std::make_unique<Mixer>(std::move(device), std::move(context)));
+        return std::make_unique<AudioDevice>(
+            std::make_unique<Mixer>(std::move(device), std::move(context), isLoopback));
     }
 
-    Mixer(DeviceHandle openDevice, ContextHandle currentContext)
-        : device(std::move(openDevice)), context(std::move(currentContext)) {}
+    Mixer(DeviceHandle openDevice, ContextHandle currentContext, bool isLoopbackDevice)
+        : device(std::move(openDevice)), context(std::move(currentContext)), isLoopback(isLoopbackDevice) {}
 
     Channel* Find(Voice voice) {
         const auto found = std::ranges::find(channels, voice, &Channel::voice);
         return voice != 0 && found != channels.end() ? &*found : nullptr;
     }
 
-    Channel& LeastMissed() {
-        return *std::ranges::min_element(channels, {}, [](const Channel& channel) {
-            return std::tuple(channel.IsPlaying(), channel.settings.loop, channel.voice);
+    /// Lets go of the voices that have faded out, and finds a channel for a new one. With every voice busy, the
+    /// oldest one-shot fades out to make way.
+    Channel& FreeChannel() {
+        std::size_t heard = 0;
+        Channel* free = nullptr;
+        for (Channel& channel : channels) {
+            if (channel.IsFading() && Now() - channel.fadedAt >= FadeSeconds()) {
+                alSourceStop(channel.source);
+                channel.fadedAt = -1;
+            }
+            if (channel.IsFading()) continue;
+            if (channel.IsPlaying()) {
+                ++heard;
+            } else if (!free) {
+                free = &channel;
+            }
+        }
+        if (heard >= kVoiceCount) {
+            Channel& missed = *std::ranges::min_element(channels, {}, [](const Channel& channel) {
+                return std::tuple(channel.IsFading() || !channel.IsPlaying(), channel.settings.loop, channel.voice);
+            });
+            FadeOut(missed, true);
+        }
+        if (free) return *free;
+        // Only when more voices are fading than there are spare channels: the one that began first is cut.
+        Channel& cut = *std::ranges::min_element(channels, {}, [](const Channel& channel) {
+            return channel.IsFading() ? channel.fadedAt : std::numeric_limits<double>::max();
         });
+        if (cut.played < history.size()) history[cut.played].isRamped = false;
+        alSourceStop(cut.source);
+        cut.fadedAt = -1;
+        return cut;
+    }
+
+    /// Mutes the voice, which the library does over its next pass, and lets it go once that is surely over.
+    void FadeOut(Channel& channel, bool isStolen) {
+        if (!channel.IsPlaying()) return;
+        NoteEnd(channel, isStolen, true);
+        alSourcef(channel.source, AL_GAIN, 0);
+        channel.fadedAt = Now();
+        channel.voice = 0;
+    }
+
+    double FadeSeconds() const {
+        return isLoopback ? static_cast<double>(kFadeFrames) / kSampleRate : kLoudspeakerFadeSeconds;
+    }
+
+    /// How loud and at what pitch a copy is heard when others of its clip have just started; none when not at all.
+    std::optional<Copy> Spread(const Recipe& recipe, bool isLoop) {
+        Pile& pile = piles[recipe.get()];
+        if (Now() - pile.since > kPileSeconds) pile = {.since = Now()};
+        const int copy = pile.copies++;
+        if (copy >= kHeardCopies && !isLoop) return std::nullopt;
+        const float side = copy % 2 == 1 ? 1.0f : -1.0f;
+        return Copy{.volume = copy >= kLoudCopies ? kQuietCopyVolume : 1,
+                    .pitch = std::exp2(side * kPileSpread * static_cast<float>((copy + 1) / 2) / 12)};
+    }
+
+    static VoiceSettings Heard(const Channel& channel, VoiceSettings settings) {
+        settings.volume *= channel.copy.volume;
+        settings.pitch *= channel.copy.pitch;
+        return settings;
     }
 
     /// Seconds of output: as far as a loopback device has rendered, or since the loudspeakers opened.
@@ -163,8 +259,8 @@ public:
 
     /// Notes in the history how the channel's voice ends, if it was still heard.
     void NoteEnd(Channel& channel, bool isStolen, bool isRamped) {
-        const std::size_t line = std::exchange(channel.played, SIZE_MAX);
-        if (line >= history.size() || !channel.IsPlaying()) return;
+        const std::size_t line = channel.played;
+        if (line >= history.size() || !channel.IsPlaying() || history[line].end >= 0) return;
         history[line].end = Now();
         history[line].isStolen = isStolen;
         history[line].isRamped = isRamped;
@@ -191,10 +287,13 @@ public:
     ContextHandle context;
     SoundBuffers buffers;
     Distortion distortion;
-    std::array<Channel, kVoiceCount> channels;
+    std::array<Channel, kChannelCount> channels;
     std::jthread preparation;
     Voice lastVoice = 0;
-    bool isLoopback = false;
+    bool isLoopback;
+    /// A loopback device mixes ahead in whole passes, and keeps what it was not yet asked for.
+    std::vector<float> mixedAhead;
+    std::map<const SoundRecipe*, Pile> piles;
     std::uint64_t renderedFrames = 0;
     std::chrono::steady_clock::time_point opened = std::chrono::steady_clock::now();
     bool isKeepingHistory = false;
@@ -203,16 +302,14 @@ public:
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
     const QuietTerminal quiet;
-    return Mixer::Open(DeviceHandle(alcOpenDevice(nullptr)), {}, true);
+    return Mixer::Open(DeviceHandle(alcOpenDevice(nullptr)), {ALC_REFRESH, kRefreshRate}, true, false);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(bool isLimited) {
-    auto device = Mixer::Open(
+    return Mixer::Open(
         DeviceHandle(alcLoopbackOpenDeviceSOFT(nullptr)),
         {ALC_FREQUENCY, kSampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT},
-        isLimited);
-    if (device) device->mixer_->isLoopback = true;
-    return device;
+        isLimited, true);
 }
 
 AudioDevice::AudioDevice(std::unique_ptr<Mixer> mixer) : mixer_(std::move(mixer)) {}
@@ -229,11 +326,13 @@ void AudioDevice::Prepare(std::vector<Recipe> recipes) {
 }
 
 AudioDevice::Voice AudioDevice::Start(const Recipe& recipe, float time, const VoiceSettings& settings) {
-    Channel& channel = mixer_->LeastMissed();
-    mixer_->NoteEnd(channel, true, false);
+    const std::optional<Copy> copy = mixer_->Spread(recipe, settings.loop);
+    if (!copy) return 0;
+    Channel& channel = mixer_->FreeChannel();
     alSourceStop(channel.source);
     alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(mixer_->buffers.Get(recipe)));
-    mixer_->Apply(channel, settings);
+    channel.copy = *copy;
+    mixer_->Apply(channel, Mixer::Heard(channel, settings));
     alSourcef(channel.source, AL_SEC_OFFSET, time);
     alSourcePlay(channel.source);
     mixer_->NoteStart(channel, recipe);
@@ -242,23 +341,28 @@ AudioDevice::Voice AudioDevice::Start(const Recipe& recipe, float time, const Vo
 
 void AudioDevice::Adjust(Voice voice, const VoiceSettings& settings) {
     Channel* channel = mixer_->Find(voice);
-    if (channel && channel->settings != settings) mixer_->Apply(*channel, settings);
+    if (!channel) return;
+    const VoiceSettings heard = Mixer::Heard(*channel, settings);
+    if (heard != channel->settings) mixer_->Apply(*channel, heard);
 }
 
 void AudioDevice::Stop(Voice voice) {
-    if (Channel* channel = mixer_->Find(voice)) {
-        mixer_->NoteEnd(*channel, false, false);
-        alSourceStop(channel->source);
-    }
+    if (Channel* channel = mixer_->Find(voice)) mixer_->FadeOut(*channel, false);
 }
 
 void AudioDevice::SetMuted(bool muted) { alListenerf(AL_GAIN, muted ? 0 : kMasterGain); }
 
 std::vector<float> AudioDevice::Render(float seconds) {
-    const auto frames = static_cast<std::size_t>(seconds * kSampleRate);
-    std::vector<float> samples(2 * frames);
-    alcRenderSamplesSOFT(mixer_->device.get(), samples.data(), static_cast<ALCsizei>(frames));
-    mixer_->renderedFrames += frames;
+    const std::size_t wanted = 2 * static_cast<std::size_t>(seconds * kSampleRate);
+    std::vector<float>& ahead = mixer_->mixedAhead;
+    while (ahead.size() < wanted) {
+        const std::size_t end = ahead.size();
+        ahead.resize(end + 2 * kFadeFrames);
+        alcRenderSamplesSOFT(mixer_->device.get(), &ahead[end], static_cast<ALCsizei>(kFadeFrames));
+        mixer_->renderedFrames += kFadeFrames;
+    }
+    std::vector<float> samples(ahead.begin(), ahead.begin() + static_cast<std::ptrdiff_t>(wanted));
+    ahead.erase(ahead.begin(), ahead.begin() + static_cast<std::ptrdiff_t>(wanted));
     return samples;
 }
 

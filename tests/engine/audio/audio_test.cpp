@@ -26,6 +26,21 @@ float Brightness(std::span<const float> samples) {
     return Loudness(slopes) / Loudness(samples) * kSampleRate / (2 * kPi);
 }
 
+float Peak(std::span<const float> samples) {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+/// Milliseconds until the sound has fallen 40 dB below the level it had.
+float FadeMilliseconds(std::span<const float> ear, float level) {
+    constexpr size_t kMillisecond = kSampleRate / 1000;
+    for (size_t start = 0; start + kMillisecond <= ear.size(); start += kMillisecond) {
+        if (Peak(ear.subspan(start, kMillisecond)) < level / 100) return static_cast<float>(start / kMillisecond);
+    }
+    return 1000;
+}
+
 class Audio : public testing::Test {
 protected:
     Audio() {
@@ -100,8 +115,39 @@ TEST_F(Audio, DistortionAddsOvertonesByDegrees) {
     }
 }
 
+TEST_F(Audio, EveryWayAVoiceEndsEarlyFadesOutWithoutAClick) {
+    for (int i = 0; i < 50; ++i) world.Define(Concat("other", i), "{type: AudioClip, duration: 1, layers: [{}]}");
+    const auto stop = [](AudioSource& source, TestWorld&) { source.Stop(); };
+    const auto playAgain = [](AudioSource& source, TestWorld&) {
+        source.volume = 0;
+        source.Play();
+    };
+    const auto makeWay = [](AudioSource& source, TestWorld& world) {
+        for (int i = 0; i < 50; ++i)
+            world.Spawn<AudioSource>(Concat("AudioSource: {volume: 0, clip: other", i, "}")).Play();
+        source.volume = 1;
+    };
+    const std::pair<const char*, void (*)(AudioSource&, TestWorld&)> endings[] = {
+        {"stopped", stop}, {"played again", playAgain}, {"made way for a crowd", makeWay}};
+    for (const auto& [how, end] : endings) {
+        SCOPED_TRACE(how);
+        AudioSource& source = Play("AudioSource: {clip: tone}");
+        const float level = Peak(Listen(0.05f));
+        end(source, world);
+        const auto after = Ear(device.Render(0.1f), 0);
+        EXPECT_GE(FadeMilliseconds(after, level), 10);
+        EXPECT_LE(FadeMilliseconds(after, level), 25);
+        source.node().Destroy();
+        world.Step();
+        device.Render(0.1f);
+    }
+}
+
 TEST_F(Audio, TenLoudSoundsAtOnceAreLimitedRatherThanClipped) {
-    for (int i = 0; i < 10; ++i) Play("AudioSource: {clip: tone}");
+    for (int i = 0; i < 10; ++i) {
+        world.Define(Concat("tone", i), "{type: AudioClip, duration: 1, layers: [{pitch: 400, decay: 0}]}");
+        Play(Concat("AudioSource: {clip: tone", i, "}"));
+    }
     const auto mix = Ear(device.Render(0.5f), 0);
     EXPECT_LE(std::abs(std::ranges::max(mix, {}, [](float sample) { return std::abs(sample); })), 1.0001f);
     EXPECT_GT(Loudness(mix), 0.5f);
@@ -111,9 +157,30 @@ TEST_F(Audio, TenLoudSoundsAtOnceAreLimitedRatherThanClipped) {
 
 TEST_F(Audio, ACrowdOfOneShotsDoesNotCutALoop) {
     Play("AudioSource: {clip: rise, loop: true}");
-    for (int i = 0; i < 100; ++i) Play("AudioSource: {clip: tone}");
+    for (int i = 0; i < 100; ++i) {
+        world.Define(Concat("shot", i), "{type: AudioClip, duration: 1, layers: [{pitch: 400, decay: 0}]}");
+        Play(Concat("AudioSource: {clip: shot", i, "}"));
+    }
     device.Render(1.5f);
     EXPECT_GT(Loudness(Listen()), 0.1f);
+}
+
+TEST(PiledUpAudio, CopiesOfOneClipStartedTogetherAreCappedAndSpreadInPitch) {
+    TestWorld world;
+    AudioDevice& device = world->Provide<AudioDevice>(AudioDevice::OpenLoopback(false));
+    const auto thuds = [&](int copies) {
+        for (int i = 0; i < copies; ++i) world.Spawn<AudioSource>("AudioSource: {clip: sounds/body/thud}").Play();
+        const auto mix = Ear(device.Render(0.5f), 0);
+        world.Run(0.5f);
+        return mix;
+    };
+    const auto one = thuds(1);
+    const auto two = thuds(2);
+    const auto ten = thuds(10);
+    EXPECT_LT(Peak(ten), 2.5f * Peak(one));
+    // Two identical copies would simply add up to twice the same wave.
+    EXPECT_LT(Peak(two), 1.9f * Peak(one));
+    EXPECT_NEAR(Peak(thuds(1)), Peak(one), 1e-4f) << "a copy once the others are over is heard in full";
 }
 
 TEST(SilentAudio, ASourceKeepsRealTimeWithoutADevice) {
