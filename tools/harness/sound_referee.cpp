@@ -92,7 +92,7 @@ void HearVoices(const Take& take, FightSound& sound) {
                                 .seconds = heard,
                                 .isStolen = played.isStolen,
                                 .isRamped = played.isRamped});
-        if (played.start < take.fightStart) continue;
+        if (played.start < take.fightStart || !played.isHeard) continue;
         if (heard >= 0 && !played.isRamped) ++sound.hardStops;
         if (heard >= 0 && heard <= kFlickerSeconds) ++sound.flickerPlays;
         const bool isStinger = clip == "sounds/reward/win" || clip == "sounds/reward/lose";

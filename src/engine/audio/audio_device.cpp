@@ -41,6 +41,8 @@ constexpr int kHeardCopies = 4;
 constexpr float kQuietCopyVolume = 0.5f;
 /// Semitones, up and down in turn, between copies in a pile.
 constexpr float kPileSpread = 0.7f;
+/// Seconds. Calls this close together come from one frame of the game.
+constexpr double kSameMoment = 0.001;
 /// Metres. The camera watches a fight from about this far, so only what is further off fades.
 constexpr float kFullVolumeDistance = 30;
 
@@ -156,6 +158,8 @@ struct Channel {
     /// When its voice began to fade out; -1 while it is not fading.
     double fadedAt = -1;
     Copy copy;
+    const SoundRecipe* recipe = nullptr;
+    double startedAt = -1;
 };
 
 /// Copies of one clip started close together.
@@ -225,9 +229,31 @@ public:
     void FadeOut(Channel& channel, bool isStolen) {
         if (!channel.IsPlaying()) return;
         NoteEnd(channel, isStolen, true);
+        channel.voice = 0;
+        // Not a sample of it has been heard yet, so there is nothing to fade: it goes as if never started.
+        if (Now() - channel.startedAt < kSameMoment) {
+            if (channel.played < history.size()) history[channel.played].isHeard = false;
+            Pile& pile = piles[channel.recipe];
+            if (std::abs(pile.since - channel.startedAt) < kSameMoment) --pile.copies;
+            alSourceStop(channel.source);
+            return;
+        }
         alSourcef(channel.source, AL_GAIN, 0);
         channel.fadedAt = Now();
-        channel.voice = 0;
+    }
+
+    /// A clip played again on the moment that it was stopped, before even a pass has been mixed, goes on instead:
+    /// a restart a few milliseconds in would sound the same, but for the click of its cut.
+    Channel* Resumable(const Recipe& recipe, float time, const VoiceSettings& settings) {
+        if (time > 0 || settings.loop) return nullptr;
+        const auto found = std::ranges::find_if(channels, [&](const Channel& channel) {
+            return channel.IsFading() && channel.recipe == recipe.get() && Now() - channel.fadedAt < kSameMoment &&
+                   Now() - channel.startedAt < kPileSeconds;
+        });
+        if (found == channels.end()) return nullptr;
+        found->fadedAt = -1;
+        if (found->played < history.size()) history[found->played].end = -1;
+        return &*found;
     }
 
     double FadeSeconds() const {
@@ -326,12 +352,18 @@ void AudioDevice::Prepare(std::vector<Recipe> recipes) {
 }
 
 AudioDevice::Voice AudioDevice::Start(const Recipe& recipe, float time, const VoiceSettings& settings) {
+    if (Channel* resumed = mixer_->Resumable(recipe, time, settings)) {
+        mixer_->Apply(*resumed, Mixer::Heard(*resumed, settings));
+        return resumed->voice = ++mixer_->lastVoice;
+    }
     const std::optional<Copy> copy = mixer_->Spread(recipe, settings.loop);
     if (!copy) return 0;
     Channel& channel = mixer_->FreeChannel();
     alSourceStop(channel.source);
     alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(mixer_->buffers.Get(recipe)));
     channel.copy = *copy;
+    channel.recipe = recipe.get();
+    channel.startedAt = mixer_->Now();
     mixer_->Apply(channel, Mixer::Heard(channel, settings));
     alSourcef(channel.source, AL_SEC_OFFSET, time);
     alSourcePlay(channel.source);

@@ -38,6 +38,7 @@ public:
         double end = -1;  ///< When it was stopped or made way for another; -1 when it played out or plays on.
         bool isStolen = false;
         bool isRamped = false;  ///< Its stop faded out rather than cut.
+        bool isHeard = true;    ///< False when it was stopped before a sample of it was mixed.
     };
 
     /// The user's loudspeakers; null when there are none.
