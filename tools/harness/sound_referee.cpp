@@ -136,7 +136,7 @@ void WriteWave(const std::string& path, std::span<const float> samples) {
     put(std::uint16_t{3});  // samples are floats
     put(std::uint16_t{2});
     put(std::uint32_t{SoundRecorder::kRate});
-    put(std::uint32_t{SoundRecorder::kRate * 2 * sizeof(float)});
+    put(static_cast<std::uint32_t>(sizeof(float) * 2 * SoundRecorder::kRate));
     put(std::uint16_t{2 * sizeof(float)});
     put(std::uint16_t{32});
     file.write("data", 4);

@@ -50,7 +50,7 @@ public:
     /// Call after every frame: renders as much as the frame took.
     void Listen(const HeadlessGame& game);
     /// Seconds recorded so far.
-    double Now() const { return static_cast<double>(samples.size() / 2) / kRate; }
+    double Now() const { return static_cast<double>(samples.size()) / (2.0 * kRate); }
 
     static constexpr int kRate = 44100;
     /// Left and right in turn.

@@ -266,9 +266,9 @@ public:
         if (Now() - pile.since > kPileSeconds) pile = {.since = Now()};
         const int copy = pile.copies++;
         if (copy >= kHeardCopies && !isLoop) return std::nullopt;
-        const float side = copy % 2 == 1 ? 1.0f : -1.0f;
+        const int steps = copy % 2 == 1 ? (copy + 1) / 2 : -copy / 2;
         return Copy{.volume = copy >= kLoudCopies ? kQuietCopyVolume : 1,
-                    .pitch = std::exp2(side * kPileSpread * static_cast<float>((copy + 1) / 2) / 12)};
+                    .pitch = std::exp2(kPileSpread * static_cast<float>(steps) / 12)};
     }
 
     static VoiceSettings Heard(const Channel& channel, VoiceSettings settings) {

@@ -65,7 +65,7 @@ std::vector<double> HopPowers(std::span<const float> samples, int channels) {
 
 /// The power of every block, each four hops long.
 std::vector<double> BlockPowers(std::span<const float> samples, int channels) {
-    constexpr auto kHopsPerBlock = static_cast<std::size_t>(kBlockSeconds / kHopSeconds + 0.5);
+    constexpr std::size_t kHopsPerBlock = 4;  // of 0.1 s: a block of 0.4 s
     const std::vector<double> hops = HopPowers(samples, channels);
     std::vector<double> blocks;
     for (std::size_t end = kHopsPerBlock; end <= hops.size(); ++end) {

@@ -36,7 +36,7 @@ float Peak(std::span<const float> samples) {
 float FadeMilliseconds(std::span<const float> ear, float level) {
     constexpr size_t kMillisecond = kSampleRate / 1000;
     for (size_t start = 0; start + kMillisecond <= ear.size(); start += kMillisecond) {
-        if (Peak(ear.subspan(start, kMillisecond)) < level / 100) return static_cast<float>(start / kMillisecond);
+        if (Peak(ear.subspan(start, kMillisecond)) < level / 100) return static_cast<float>(start) / kMillisecond;
     }
     return 1000;
 }
@@ -170,7 +170,7 @@ TEST(PiledUpAudio, CopiesOfOneClipStartedTogetherAreCappedAndSpreadInPitch) {
     AudioDevice& device = world->Provide<AudioDevice>(AudioDevice::OpenLoopback(false));
     const auto thuds = [&](int copies) {
         for (int i = 0; i < copies; ++i) world.Spawn<AudioSource>("AudioSource: {clip: sounds/body/thud}").Play();
-        const auto mix = Ear(device.Render(0.5f), 0);
+        auto mix = Ear(device.Render(0.5f), 0);
         world.Run(0.5f);
         return mix;
     };
