@@ -1,5 +1,6 @@
 #include "combat/fighters/player.h"
 #include "combat/health/mob_parameter.h"
+#include "combat/weapons/energy_ball_action.h"
 #include "core/shop/shop_parameter_data.h"
 #include "enemies/fighters/bot.h"
 #include "enemies/fighters/bot_old.h"
@@ -164,6 +165,34 @@ TEST(AiFighter, OnlyABotsAimFreezes) {
         ASSERT_TRUE(fight.game.RunUntil([&] { return fight.rival->EnergyFraction() > 0.85f; }, 5));
         const Vec3 aimedAt = tracks ? fight.rival->GetTarget() : before;
         EXPECT_LT(Angle(fight.rival->weaponActionGroup0->targetDirection, aimedAt - fight.rival->BodyPosition()), 10);
+    }
+}
+
+TEST(AiFighter, AHitSpoilsItsChargeButKeepsTheBallAndAimsABeamThatFollowsAtThePlayer) {
+    {
+        Encounter fight("punk");
+        PresetFighter& rival = *fight.preset;
+        rival.chanceSuperAttack = 0;  // any beam comes from the spoilt charge
+        rival.impactWaitTimer = 2;    // so long a pause that the held charge fills meanwhile
+        auto& ball = dynamic_cast<EnergyBallAction&>(*rival.weaponActionGroup0);
+        const WeaponAction& beam = *rival.weaponActionGroup1;
+        fight.campaign.pilot.StartFight();
+        ASSERT_TRUE(fight.game.RunUntil([&] { return ball.isActiveAction && rival.EnergyFraction() > 0.5f; }, 20));
+
+        const Ref<BlastBullet> held = ball.currentbullet;
+        const float energy = rival.Energy();
+        rival.mobParameter->Damage(1);
+        fight.game.Step();
+        EXPECT_EQ(ball.currentbullet, held);
+        EXPECT_GE(rival.Energy(), energy);
+
+        // The player has moved on by the time the beam fires.
+        fight.player().SetPosition(rival.node().Position() + Vec3{0, 6, 0});
+        ASSERT_TRUE(fight.game.RunUntil([&] { return beam.isActive; }, 4));
+        fight.game.RunUntil([&] { return !beam.isActive; }, 1);
+        ASSERT_TRUE(beam.isActive) << "the beam lasts longer than that";
+        EXPECT_LT(Angle(beam.targetDirection, rival.GetTarget() - rival.BodyPosition()), 15);
+        EXPECT_TRUE(fight.game.RunUntil([&] { return ball.isActive; }, 10)) << "then it takes its ball again";
     }
 }
 

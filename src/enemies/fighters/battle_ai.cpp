@@ -51,6 +51,7 @@ void BattleAi::Step() {
     }
     if (!IsFreeToAct()) return;
     DropLostCharge();
+    TakeUpHandedOverBeam();
 
     if (fighter_.IsEyeTarget() || charge_.isRunning) {
         BattleStep();
@@ -61,6 +62,7 @@ void BattleAi::Step() {
 }
 
 void BattleAi::BattleStep() {
+    if (isSuperAttack_ && charge_.isReleased) return SuperAttackStep();
     const bool isMoving = !moves_.IsComplete();
     if (!looks_.IsComplete() && (isMoving || moves_.planned <= 0)) {
         LookStep();

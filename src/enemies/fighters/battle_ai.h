@@ -53,6 +53,9 @@ private:
     void SuperAttackStep();
     void BeginSuperAttack();
     void EndSuperAttack();
+    /// A hit spoils the plan of a charge but leaves the finger down. Should that charge fill before the next plan
+    /// takes it up, the weapon hands the hold to the beam, which is then aimed at the player as a super attack's is.
+    bool TakeUpHandedOverBeam();
 
     Tally moves_;
     Tally attacks_;

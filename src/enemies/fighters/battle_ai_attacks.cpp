@@ -135,6 +135,17 @@ void BattleAi::SuperAttackStep() {
     }
 }
 
+bool BattleAi::TakeUpHandedOverBeam() {
+    if (charge_.isRunning) return false;
+    const WeaponAction* weapon = fighter_.GetActiveWeaponAction();
+    if (!weapon || weapon == fighter_.weaponActionGroup0.get() || !weapon->isActiveAction) return false;
+    isSuperAttack_ = true;
+    facing_ = fighter_.GetAnimationDirection();
+    charge_ = {.isRunning = true, .isReleased = true};
+    charge_.turnRate = fighter_.speedAttackChargeEnergyRotateRange.RandomValue();
+    return true;
+}
+
 void BattleAi::BeginSuperAttack() {
     const Node* place = fighter_.superAttackPositionT;
     if (place && Distance(fighter_.BodyPosition(), place->Position()) > fighter_.distanceToPositionSuperAttack) {
