@@ -78,22 +78,6 @@ TEST(Grunt, HoldsFireWhileThePlayerIsBehindCover) {
     EXPECT_TRUE(fight.game.RunUntil([&] { return fight.grunt->isAction; }, 3));
 }
 
-TEST(Grunt, APatrolThatIsLongerThanItsLedgeStopsAtBothEdges) {
-    Outpost fight(OnLedge("patrol_gunner", kLedge, "children: {Route: {scale: 3}}, Lookout: {patience: 3.3}"));
-    fight.campaign.pilot.StartFight();
-    float left = kLedge.x;
-    float right = kLedge.x;
-    fight.game.afterFrame = [&] {
-        left = std::min(left, fight.grunt->node().Position().x);
-        right = std::max(right, fight.grunt->node().Position().x);
-    };
-    fight.game.Run(40);
-    EXPECT_LT(left, kLedge.x - 2);
-    EXPECT_GT(right, kLedge.x + 2);
-    EXPECT_NEAR(fight.grunt->node().Position().y, kLedge.y, 0.1f);
-    EXPECT_TRUE(fight.grunt->mobParameter->isLive());
-}
-
 TEST(Grunt, ThePlayerBeatsEveryKindWithEveryFirstWeapon) {
     for (const char* kind : {"gunner", "shield_thrower", "armoured", "flyer"}) {
         for (const char* weapon : {"energy_ball", "volley", "dash"}) {

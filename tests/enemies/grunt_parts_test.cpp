@@ -120,6 +120,36 @@ TEST(Grunt, StopsWalkingWhileItIsInflatedOrDissolving) {
     }
 }
 
+TEST(Grunt, WalksOnThroughAFlinch) {
+    Yard yard;
+    auto& grunt = yard.Add("grunts/patrol_gunner");
+    grunt.StartAction();
+    grunt.SetTarget({10, 0, 0}, {10, 0, 0});
+    yard.Run(1);
+    const float before = grunt.node().Position().x;
+    grunt.SetImpact(0);
+    yard.Run(0.4f);
+    EXPECT_FALSE(grunt.isMove) << "still flinching";
+    EXPECT_GT(grunt.node().Position().x - before, 0.5f);
+}
+
+TEST(Grunt, OnlyAGunnerEndsItsAttackByTheGunsRules) {
+    for (const auto& [kind, ends] : {std::pair{"grunts/gunner", true}, {"grunts/shield_thrower", false}}) {
+        SCOPED_TRACE(kind);
+        Yard yard;
+        auto& grunt = yard.Add(kind);
+        grunt.StartAction();
+        grunt.isAction = true;
+        grunt.EndShotTimer();
+        EXPECT_EQ(grunt.isAction, !ends);
+
+        grunt.isAction = grunt.isDoneRotareTarget = true;
+        grunt.typeMove = TypeEnemyMove::Walk;  // a walker would end it at once
+        grunt.Inflate(0);
+        EXPECT_EQ(grunt.isAction, !ends);
+    }
+}
+
 TEST(Grunt, OneThatLosesItsGunLeavesItsPostAndShootsNoMore) {
     Yard yard;
     auto& gunner = yard.Add("grunts/gunner");

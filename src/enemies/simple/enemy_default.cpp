@@ -62,9 +62,9 @@ void EnemyDefault::UpdateLive() {
 }
 
 bool EnemyDefault::WantsToMove() const {
-    // A flinch (isMove off) halts it: walking on while its distance is not measured could count as being stuck.
+    // A flinch (isMove off) leaves its distance where it was, but it walks on.
     const bool holdsPost = typeMove == TypeEnemyMove::Stay && IsArmed();
-    return isMove && isStartAction && !isAction && !holdsPost && distance >= kArrived * node().LocalScale().z &&
+    return isStartAction && !isAction && !holdsPost && distance >= kArrived * node().LocalScale().z &&
            CoreGameLogic::coreIns->GetIsGame();
 }
 
@@ -123,14 +123,16 @@ void EnemyDefault::EndShotAnimAction() {
 }
 
 void EnemyDefault::EndShotTimer() {
-    if (!isAction || !IsArmed()) return;
+    if (!isAction || typeAction != TypeEnemyAction::Shot) return;
     TargetWaypoint();
     ClearAction();
 }
 
 void EnemyDefault::UpdateDisolveInflate() {
     WaypointWalker::UpdateDisolveInflate();
-    if (!isInflateDisolve && IsArmed() && isAction && isDoneRotareTarget) EndShotAnimAction();
+    if (!isInflateDisolve && typeAction == TypeEnemyAction::Shot && isAction && isDoneRotareTarget) {
+        EndShotAnimAction();
+    }
 }
 
 void EnemyDefault::SetImpact(float type) {

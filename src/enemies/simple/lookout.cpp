@@ -17,7 +17,16 @@ constexpr float kArmSpeed = 5;      // raises a second
 
 }  // namespace
 
-VF_DESCRIBE(Lookout) { VF_FIELDS(enemy, range, coverLayers, patience, onAlert, shoulderT, figureT, showAngle); }
+VF_DESCRIBE(Lookout) {
+    VF_FIELDS(enemy, range, coverLayers, patience, onAlert, shoulderT, figureT, showAngle);
+    VF_OPERATIONS(EndAttack);
+}
+
+void Lookout::EndAttack() {
+    if (!enemy->isAction) return;
+    enemy->target1 = enemy->target2 = enemy->GetRandomPoint();
+    enemy->isAction = enemy->isDoneRotareTarget = false;
+}
 
 void Lookout::FrameStep() {
     if (!enemy->IsStanding()) return;

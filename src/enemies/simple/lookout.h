@@ -19,6 +19,9 @@ public:
     float patience = 0.6f;  ///< Real seconds that the player must be in sight before each attack.
     Event<> onAlert;        ///< An attack begins.
 
+    /// The attack is over: bound to the return of a thrown shield. A gunner's gun ends its own.
+    void EndAttack();
+
     Ref<Node> shoulderT;  ///< Of the animated skeleton. With it the right arm points at the player in an attack.
     Ref<Node> figureT;    ///< The drawn figure.
     float showAngle = 0;  ///< Degrees that it is turned out of profile, so that the camera sees its face.

@@ -3,21 +3,17 @@
 #include "combat/health/mob_parameter.h"
 #include "enemies/simple/move_point.h"
 #include "engine/data/describe.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 
 namespace vf {
 namespace {
 
 constexpr float kHurry = 5;
-/// From the feet to where it looks down for ground, and how far down it looks.
-constexpr Vec3 kEdgeProbe{0, 0.5f, 0.6f};
-constexpr float kEdgeProbeLength = 1.2f;
 
 }  // namespace
 
 VF_DESCRIBE(WaypointWalker) {
-    VF_FIELDS(typeEnemy, isBoss, isMove, isRotate, isAction, speedMove, speedRotate, distanceSpeed, groundLayer);
+    VF_FIELDS(typeEnemy, isBoss, isMove, isRotate, isAction, speedMove, speedRotate, distanceSpeed);
     VF_FIELDS(movePoint, routeT, target1, target2, timeUpdateDistance, distanceDelta, distanceEnabledAnalize);
     VF_OPERATIONS(AnalizeMovePosition, RefreshPrewDistance);
 }
@@ -65,18 +61,8 @@ void WaypointWalker::MeasureWayTo(Vec3 goal) {
 float WaypointWalker::Hurry() const { return distance > distanceSpeed ? kHurry : 1; }
 
 void WaypointWalker::Walk(float speed) {
-    if (IsAtEdge()) {
-        Halt();
-        RefreshPrewDistance();
-        return;
-    }
     SetGroundVelocity(node().Forward() * speed * Hurry());
     AnalizeMovePosition();
-}
-
-bool WaypointWalker::IsAtEdge() const {
-    return groundLayer.bits != 0 &&
-           !Physics::CastRay(node().TransformPoint(kEdgeProbe), -node().Up(), kEdgeProbeLength, groundLayer);
 }
 
 void WaypointWalker::SetGroundVelocity(Vec3 velocity) { rb->Velocity({velocity.x, rb->Velocity().y, velocity.z}); }

@@ -18,7 +18,6 @@ public:
     float speedMove = 2;        ///< Metres per second.
     float speedRotate = 10;     ///< Per second: the share of the remaining angle that it turns.
     float distanceSpeed = 100;  ///< Metres from its goal beyond which it hurries, at five times the speed.
-    LayerMask groundLayer;      ///< It takes no step where none of this lies ahead. Empty walks off any edge.
     Ref<MovePoint> movePoint;   ///< Without one it stays where it is.
     Ref<Node> routeT;           ///< A child that holds the waypoint. It is left behind where the walker starts.
     Vec3 target1;               ///< Where to go.
@@ -64,7 +63,6 @@ protected:
 
 private:
     void SetGroundVelocity(Vec3 velocity);
-    bool IsAtEdge() const;
 
     Vec3 currentTarget1_;
     float prevDistance_ = 0;
