@@ -215,6 +215,23 @@ TEST(ThrownShield, TurnsBackAtItsRangeOrAtAnArmouredBody) {
     }
 }
 
+TEST(ThrownShield, KnocksItsVictimAlongItsFaceWhichItTipsUpInThePlaneOfTheFight) {
+    Yard yard;
+    const MobParameter& victim = yard.AddBody({4, 0, 0}, "BodySide: {layer: Player, tag: Player}");
+    auto& shield = yard.Add<ShieldBullet>("grunts/shield_thrower");
+    yard.Run(1);
+    shield.offsetDistance = 0;
+    shield.Shot({4, 1.4f, 0});
+    const Vec3 face = shield.node().Forward();
+    EXPECT_NEAR(Dot(shield.node().Up(), shield.direction), 1, 0.01f) << "it flies along its up";
+    EXPECT_NEAR(face.z, 0, 0.01f);
+    EXPECT_GT(face.y, 0.5f);
+    ASSERT_TRUE(yard.RunUntil([&] { return shield.isDoneTask; }, 3));
+    yard.Step();
+    const Vec3 push = victim.MainBone()->Velocity();
+    EXPECT_GT(Dot(Normalized(push), face), 0.7f) << ToText(push);
+}
+
 TEST(ThrownShield, IsGivenUpWhenItIsStuck) {
     Yard yard;
     auto& shield = yard.Add<ShieldBullet>("grunts/shield_thrower");

@@ -16,6 +16,15 @@ namespace {
 constexpr float kCatchDistance = 0.1f;  // metres
 constexpr std::array<std::string_view, 5> kStruckTags{"DynamicObject", "Enemy", "Terrain", "Untagged", "Player"};
 
+/// Up along the flight, and the face tipped upward: what it strikes, it knocks off its feet, in the plane of the
+/// flight.
+Quat FlightRotation(Vec3 heading) {
+    const Vec3 up = Normalized(heading);
+    Vec3 face = kUp - up * Dot(kUp, up);
+    if (IsZero(face)) face = -kForward;
+    return LookRotation(Normalized(face), up);
+}
+
 }  // namespace
 
 VF_DESCRIBE(ShieldObject) {}
@@ -50,7 +59,7 @@ void ShieldBullet::ActiveBullet(Vec3 position, Vec3 heading) {
     direction = heading;
     rb->IsKinematic(false);
     node().Position(position);
-    node().Up(heading);
+    node().Rotation(FlightRotation(heading));
     isActiveFly = true;
     isDoneTask = false;
 }
@@ -73,7 +82,7 @@ void ShieldBullet::FlyOut() {
 
 void ShieldBullet::FlyBack() {
     direction = ClampLength(parentT->Position() - node().Position(), 1);
-    node().Up(direction);
+    node().Rotation(FlightRotation(direction));
     Advance();
     if (Distance(node().Position(), parentT->Position()) <= kCatchDistance) {
         ActiveShield();
@@ -107,9 +116,8 @@ void ShieldBullet::Impact(const Collision& collision) {
 
 void ShieldBullet::Strike(const Collider& collider) const {
     AimMarker* marker = FindMarker(collider);
-    // It flies along its up axis, so its forward would throw the victim sideways, out of the plane of the fight.
     if (marker && marker->mobParameter && !marker->mobParameter->isArmor) {
-        ApplyHeavyHit(*marker, damage, direction * forceImpact);
+        ApplyHeavyHit(*marker, damage, node().Forward() * forceImpact);
     }
     SpawnEffect(impactEffectGo, node().Position(), node().Forward());
 }
