@@ -36,7 +36,7 @@ void UIMenuNavigator::ClickNavigatorButton(int id) {
     if (Time::Now() - prevTimeClick_ <= timeClick) return;
     prevTimeClick_ = Time::Now();
     Haptics::Play(HapticPreset::Light);
-    if (id == prevActiveButtonId || !GetIsUnlockButton(id) || IsPageBusy()) return;
+    if (id == prevActiveButtonId || !GetIsUnlockButton(id)) return;
 
     lockGo->SetActive(true);
     const float direction = prevActiveButtonId < id ? 1 : -1;
@@ -47,12 +47,6 @@ void UIMenuNavigator::ClickNavigatorButton(int id) {
         if (tab == id) button.OnEndAnimHandler = [blocker = lockGo] { blocker->SetActive(false); };
         button.SetActive(tab == id, direction);
     }
-}
-
-bool UIMenuNavigator::IsPageBusy() const {
-    const UIMenuPanel* page =
-        IsTab(prevActiveButtonId) ? navigatorButtons[prevActiveButtonId]->menuPanel.get() : nullptr;
-    return page && page->IsBusy();
 }
 
 void UIMenuNavigator::SetActiveButton(int id) {

@@ -39,7 +39,6 @@ private:
     void LateStep() override;
     int TabCount() const { return static_cast<int>(navigatorButtons.size()); }
     bool IsTab(int id) const { return id >= 0 && id < TabCount(); }
-    bool IsPageBusy() const;
     float WidthOn() const;
     float WidthOff() const;
 

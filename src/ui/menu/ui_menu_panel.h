@@ -30,8 +30,6 @@ public:
     virtual void ClickButtonActive(bool isActive);
     /// Opens or closes it. Pages build and clear their content here.
     virtual void Active(bool isActive) { isActivePanel(isActive); }
-    /// While true the page refuses to close, and the tab bar stays on it.
-    virtual bool IsBusy() const { return false; }
 
     UiRect& Rect() const;
 

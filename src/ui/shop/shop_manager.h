@@ -76,7 +76,6 @@ public:
     /// Announces the saved skin, or the very first one when none is saved.
     void Initialize();
     void Active(bool isActive) override;
-    bool IsBusy() const override { return isUnlockRandom; }
     void CreateData();
     void ClearAllData();
 

@@ -89,8 +89,9 @@ TEST_F(Shop, ASkinChosenWhileThePageIsClosedBecomesTheOnlyOneSelected) {
     Tabs().SetActiveButton(0);
     EXPECT_EQ(Worn(), "SkinKnight");
     EXPECT_TRUE(shop->GetButtonItem("SkinKnight")->IsSelect());
-    EXPECT_EQ(shop->GetButtonItem("SkinHero"), nullptr);
+    EXPECT_EQ(shop->GetButtonItem("SkinHero"), nullptr) << "one group's grid, not two";
     EXPECT_FALSE(shop->GetItem("SkinHero")->IsSelect);
+    EXPECT_FALSE(shop->GetGroup("GroupHeroes")->shopParameter->IsSelect);
 }
 
 TEST_F(Shop, ASaveWithoutASelectedSkinGetsTheFirst) {
@@ -124,20 +125,31 @@ TEST_F(Shop, TheLotteryGivesEachSkinOnceRepeatsItsLastPriceAndThenTakesNoMore) {
     EXPECT_FALSE(shop->isUnlockRandom);
 }
 
-TEST_F(Shop, TheLotteryHoldsThePageAndPaysOutEvenIfTheGameQuits) {
+TEST_F(Shop, TheLotteryHoldsThePageButNotTheTabBarAndPaysOutEvenIfTheGameQuits) {
     const size_t forSale = shop->GetLockItemPairs().size();
     Wallet().Value(10'000);
     shop->ClickUnlockRandom();
-    Tabs().ClickNavigatorButton(1);
     shop->SelectGroup("GroupLegends");
     world.Run(0.5f);
+    Tabs().ClickNavigatorButton(1);
+    world.Run(0.1f);
     ASSERT_TRUE(shop->isUnlockRandom);
-    EXPECT_EQ(Tabs().prevActiveButtonId, 0);
+    EXPECT_EQ(Tabs().prevActiveButtonId, 1) << "the bar moves on, and the draw finishes out of sight";
     EXPECT_NE(shop->GetButtonItem("SkinHero"), nullptr);
+    FinishLottery();
+    const std::string prize = Worn();
+    EXPECT_NE(prize, "SkinHero");
+    Tabs().ClickNavigatorButton(0);
+    world.Run(1);
+    EXPECT_TRUE(shop->GetButtonItem(prize)->IsSelect());
+    EXPECT_EQ(shop->GetLockItemPairs().size(), forSale - 1);
 
+    Wallet().Value(10'000);
+    shop->ClickUnlockRandom();
+    world.Run(0.5f);
     world.Restart();
     Open();
-    EXPECT_EQ(shop->GetLockItemPairs().size(), forSale - 1);
+    EXPECT_EQ(shop->GetLockItemPairs().size(), forSale - 2);
 }
 
 }  // namespace
