@@ -1,11 +1,14 @@
 // Grunts and civilians in the real main scene.
 
+#include <map>
+
 #include "combat/fighters/player.h"
 #include "combat/health/mob_parameter.h"
 #include "enemies/props/enemy_armor.h"
 #include "enemies/props/shield_bullet.h"
 #include "enemies/simple/civilian.h"
 #include "enemies/simple/enemy_default.h"
+#include "engine/animation/animator.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/asset_store.h"
 #include "game/main/game_logic.h"
@@ -76,6 +79,35 @@ TEST(Grunt, HoldsFireWhileThePlayerIsBehindCover) {
     EXPECT_FALSE(fight.game.RunUntil([&] { return fight.grunt->isAction; }, 6));
     fight.player().SetPosition({7, 4, 0});
     EXPECT_TRUE(fight.game.RunUntil([&] { return fight.grunt->isAction; }, 3));
+}
+
+TEST(Walker, TheRunnerKeepsToItsFloorButOneWithALongerBeatRunsOff) {
+    for (const float beat : {1.0f, 6.0f}) {
+        SCOPED_TRACE(beat);
+        Outpost fight(
+            Concat("extends: levels/canyon/trading_post\nchildren: {Traders: {children: {Runner: {children: "
+                   "{Route: {scale: ",
+                   beat, "}}}}}}"));
+        // Where the feet were while it ran. One that is thrown may land lower; one that runs must not.
+        std::map<const WaypointWalker*, float> ranAt;
+        float worstDrop = 0;
+        int runningFrames = 0;
+        fight.game.afterFrame = [&] {
+            for (const WaypointWalker* walker : fight.game.world().SceneRoot().GetAllInChildren<WaypointWalker>()) {
+                if (!walker->IsStanding() || !walker->anim->GetBool("isMove")) {
+                    ranAt.erase(walker);
+                    continue;
+                }
+                ++runningFrames;
+                const auto [seen, isNew] = ranAt.try_emplace(walker, walker->node().Position().y);
+                if (!isNew) worstDrop = std::max(worstDrop, seen->second - walker->node().Position().y);
+            }
+        };
+        fight.campaign.pilot.Fight();
+        fight.game.Run(8);
+        EXPECT_GT(runningFrames, 300);
+        EXPECT_EQ(worstDrop > 2, beat > 1) << worstDrop;
+    }
 }
 
 TEST(Grunt, ThePlayerBeatsEveryKindWithEveryFirstWeapon) {
