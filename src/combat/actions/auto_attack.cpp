@@ -8,6 +8,12 @@
 #include "engine/system/haptics.h"
 
 namespace vf {
+namespace {
+
+/// The cosine beyond which a target counts as right behind.
+constexpr float kRightBehind = -0.9999f;
+
+}  // namespace
 
 VF_DESCRIBE(AutoAttack) {
     VF_FIELDS(triggerAnimName, triggerDeactiveName, isActiveAlways, isVerticalTarget, speedRotate, angleAimTarget);
@@ -101,9 +107,10 @@ float AutoAttack::TurnToTarget() const {
     Vec3 offset = currentTarget->MainBonePosition() - body.Position();
     if (!isVerticalTarget) offset.y = 0;
     const Vec3 wanted = Normalized(offset);
-    // Round the arc: a straight blend never gets away from a target that is right behind.
-    const float degrees = Angle(wanted, body.Forward()) * Clamp01(speedRotate * Time::Delta() * character->Speed());
-    body.Rotation(RotateTowards(body.Rotation(), LookRotation(wanted), degrees));
+    const Vec3 forward = body.Forward();
+    // Right behind, the blend would only shorten the forward and never turn it: it sets off by the right.
+    const Vec3 toward = Dot(wanted, forward) < kRightBehind ? body.Right() : wanted;
+    body.Forward(forward + Clamp01(speedRotate * Time::Delta() * character->Speed()) * (toward - forward));
     return Angle(wanted, body.Forward());
 }
 

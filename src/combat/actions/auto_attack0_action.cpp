@@ -27,8 +27,7 @@ void AutoAttack0Action::Blow(MobParameter& target, Critical critical) {
     ball.isCritical = critical.isCritical;
     ball.power = static_cast<float>(character->Power());
     ball.Initialize(start, direction);
-    // An empty ball would fizzle in the hand, so a shot that costs nothing is a full one.
-    ball.Energy(energy > 0 ? energy * critical.factor : ball.maxEnergy);
+    ball.Energy(energy * critical.factor);
     // A ball's damage is given for when it is full.
     ball.damage = character->Damage() * critical.factor * ball.maxEnergy / ball.Energy();
     ball.ActiveMove(direction);

@@ -1,6 +1,7 @@
 #include "combat/actions/auto_attack0_action.h"
 #include "combat/actions/auto_attack1_action.h"
 #include "combat/health/explosion.h"
+#include "combat/projectiles/blast_bullet2.h"
 #include "engine/canvas/label.h"
 #include "support/sparring.h"
 #include "ui/floating/float_text_3d.h"
@@ -125,13 +126,51 @@ TEST_F(AutoAttacks, ShotsAlternateHandsAndPassOverTheHidden) {
     EXPECT_EQ(hidden.Live(), 100);
 }
 
-TEST_F(AutoAttacks, AShotThatCostsNothingStillHurts) {
-    SpawnHero(kShoots);
-    Attack().energy = 0;
-    hero->Energy(0);
-    const TrainingEnemy& enemy = SpawnDummy({0, 0, 3});
+TEST_F(AutoAttacks, AShotCarriesWhatItCostsAndACriticalOneMore) {
+    for (const bool isCritical : {false, true}) {
+        SCOPED_TRACE(isCritical);
+        world.Restart();
+        BuildFloor();
+        SpawnHero(Concat("criticalMultiplierPD: ~, _criticalMultiplier: 150, _criticalChance: ", isCritical ? 100 : -1,
+                         ", ", kShoots));
+        Attack().energy = 0.8f;
+        SpawnDummy({0, 0, 3});
+        TapStick();
+        BlastBullet2* ball = nullptr;
+        ASSERT_TRUE(
+            world.RunUntil([&] { return (ball = world->SceneRoot().GetInChildren<BlastBullet2>()) != nullptr; }));
+        EXPECT_NEAR(ball->Energy(), isCritical ? 1.2f : 0.8f, 0.02f);
+    }
+}
+
+TEST_F(AutoAttacks, AnEnemyShooterPaysForEachOfItsHalfFullBalls) {
+    SpawnHero();
+    const TrainingEnemy& bandit = SpawnEnemy("bandit", {0, 0, 4});
+    BlastBullet2* ball = nullptr;
+    ASSERT_TRUE(
+        world.RunUntil([&] { return (ball = world->SceneRoot().GetInChildren<BlastBullet2>()) != nullptr; }, 10));
+    EXPECT_NEAR(ball->Energy(), ball->maxEnergy / 2, 0.05f);
+    EXPECT_EQ(bandit.Energy(), bandit.MaxEnergy() - 1);
+}
+
+TEST_F(AutoAttacks, TheFighterTurnsByBlendingItsForwardTowardTheTarget) {
+    SpawnHero();
+    SpawnDummy({1.4f, 0, 0});
     TapStick();
-    EXPECT_NEAR(NextHitOn(enemy), 10, 0.4f);
+    int turns = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const Vec3 before = hero->node().Forward();
+        world.Step();
+        const Vec3 after = hero->node().Forward();
+        if (Angle(before, after) < 0.01f || !Attack().currentTarget) continue;
+        ++turns;
+        Vec3 offset = Attack().currentTarget->MainBonePosition() - HeroPosition();
+        offset.y = 0;
+        const Vec3 wanted = Normalized(offset);
+        const float share = Clamp01(Attack().speedRotate * Time::Delta() * hero->Speed());
+        EXPECT_LT(Angle(after, before + share * (wanted - before)), 0.5f) << frame;
+    }
+    EXPECT_GT(turns, 2);
 }
 
 TEST_F(AutoAttacks, ATargetThatDiesDuringTheTurnIsReplaced) {
