@@ -133,10 +133,15 @@ void SaveSystem::SaveJson() {
     if (isLeftAlone_) return;
     if (isUnreadFileInPlace_ && !SetUnreadFileAside()) return;
     isUnreadFileInPlace_ = false;
-    if (const std::error_code error = ReplaceFile(FilePath(), encrypt(SaveToJson(save)))) {
-        LogError("Could not write ", FilePath(), ": ", error.message());
-        Failed(InPlainWords(error, false));
-        return;
+    // The file holds this very record already, as after a second store of the same value within one frame. A large
+    // save takes a good part of a second to encrypt, and a start stores many values as they were.
+    if (written_ != save) {
+        if (const std::error_code error = ReplaceFile(FilePath(), encrypt(SaveToJson(save)))) {
+            LogError("Could not write ", FilePath(), ": ", error.message());
+            Failed(InPlainWords(error, false));
+            return;
+        }
+        written_ = save;
     }
     Succeeded();
     Log(Time::Now(), " Logic.SaveJson");

@@ -92,6 +92,7 @@ private:
     bool isLeftAlone_ = false;
     bool isFailing_ = false;
     std::vector<SaveNotice> notices_;
+    std::optional<SaveData> written_;  ///< What the file holds, once this run has written it.
 };
 
 }  // namespace vf
