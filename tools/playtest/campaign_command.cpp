@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "game/main/game_logic.h"
+#include "harness/fight_referee.h"
 #include "harness/state_hash.h"
 #include "playtest/commands.h"
 #include "playtest/shots.h"
@@ -26,6 +27,8 @@ uint64_t RunCampaign(const Options& options) {
     campaign.habits = options.habits;
     if (options.firstLevel > 1) campaign.SkipToLevel(options.firstLevel);
     TakeShotsAlongTheWay(game, kSecondsBetweenShots, ShotLabel);
+    FightReferee referee(game);
+    if (options.isRefereed) WatchFights(game, referee);
     campaign.PlayThrough(options.levels, Print);
     return StateHash(game.world());
 }

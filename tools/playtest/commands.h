@@ -11,7 +11,8 @@ struct Options {
     int levels = 5;
     int firstLevel = 1;
     int minutes = 5;
-    std::string only;  ///< The one stop of the tour to make, if not all.
+    bool isRefereed = true;  ///< The fight referee watches the campaign.
+    std::string only;        ///< The one stop of the tour to make, if not all.
 };
 
 // Each command throws a PlayFailure when the game lets it down, and otherwise returns the final state's hash.

@@ -36,6 +36,7 @@ int Run(int argc, char** argv) {
     campaign.add_option("--from", options.firstLevel, "Skip to this level first")->check(CLI::PositiveNumber);
     campaign.add_flag("--no-adverts{false}", options.habits.watchesAdverts, "Decline every rewarded video");
     campaign.add_flag("--no-upgrades{false}", options.habits.buysUpgrades, "Buy no upgrade");
+    campaign.add_flag("--no-referee{false}", options.isRefereed, "Let the fight referee look away");
 
     CLI::App& monkey = addCommand("monkey", "Tap, drag and hold at random, and see that the game goes on", RunMonkey);
     monkey.add_option("--minutes", options.minutes, "Game minutes to keep at it")->check(CLI::PositiveNumber);
