@@ -110,6 +110,8 @@ TEST_F(Hud, MarkersSitWhereTheLineToTheEnemyMeetsTheInsetBorder) {
         {{270, -900}, {270, 10}},  {{270, 480}, {270, 950}},
     };
     ui.targetManager->OutOfSightOffset = 20;
+    // On a canvas of the whole screen; the game's own keeps clear of the band at the top.
+    ui.targetManager->canvasRt = ui.canvasRt;
     for (const auto& [enemy, marker] : cases) EXPECT_TRUE(Near({ui.targetManager->EdgePoint(enemy), 0}, {marker, 0}));
 }
 
