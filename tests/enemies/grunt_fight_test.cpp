@@ -81,13 +81,15 @@ TEST(Grunt, HoldsFireWhileThePlayerIsBehindCover) {
     EXPECT_TRUE(fight.game.RunUntil([&] { return fight.grunt->isAction; }, 3));
 }
 
-TEST(Walker, TheRunnerKeepsToItsFloorButOneWithALongerBeatRunsOff) {
-    for (const float beat : {1.0f, 6.0f}) {
-        SCOPED_TRACE(beat);
-        Outpost fight(
-            Concat("extends: levels/canyon/trading_post\nchildren: {Traders: {children: {Runner: {children: "
-                   "{Route: {scale: ",
-                   beat, "}}}}}}"));
+TEST(Walker, TheTradingPostsRunnerKeepsToItsFloorButOneWhoseBeatPassesTheEdgeRunsOff) {
+    // Its beat reaches a metre past the end of the slab.
+    const std::string nearTheEdge =
+        OnLedge("gunner", {-6, -3}) + Placed("Scenery/Street", "templates/scenery/meadow/slab", kLedge) +
+        Placed("Bystander", "templates/enemies/civilians/running", {kLedge.x + 2.5f, kLedge.y});
+    for (const auto& [level, runsOff] :
+         {std::pair{std::string("extends: levels/canyon/trading_post"), false}, {nearTheEdge, true}}) {
+        SCOPED_TRACE(runsOff);
+        Outpost fight(level);
         // Where the feet were while it ran. One that is thrown may land lower; one that runs must not.
         std::map<const WaypointWalker*, float> ranAt;
         float worstDrop = 0;
@@ -103,10 +105,13 @@ TEST(Walker, TheRunnerKeepsToItsFloorButOneWithALongerBeatRunsOff) {
                 if (!isNew) worstDrop = std::max(worstDrop, seen->second - walker->node().Position().y);
             }
         };
-        fight.campaign.pilot.Fight();
-        fight.game.Run(8);
-        EXPECT_GT(runningFrames, 300);
-        EXPECT_EQ(worstDrop > 2, beat > 1) << worstDrop;
+        fight.campaign.pilot.StartFight();
+        for (int second = 0; second < 15; ++second) {
+            fight.game.Run(1);
+            Outpost::player().Live(Outpost::player().MaxLive());  // the fight goes on for as long as it takes
+        }
+        EXPECT_GT(runningFrames, 100);
+        EXPECT_EQ(worstDrop > 0.5f, runsOff) << worstDrop;
     }
 }
 
