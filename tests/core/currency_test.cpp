@@ -36,19 +36,23 @@ TEST_F(Wallet, ShowsItsAmountAndNeverGoesBelowZero) {
     EXPECT_EQ(wallet->Value(), 5);
 }
 
-TEST_F(Wallet, AShowPaysCoinByCoinAndExactlyAtAnyFrameRate) {
+TEST_F(Wallet, AShowPaysCoinByCoinInWholeCoinsAndExactlyAtAnyFrameRate) {
     for (const float frame : {1 / 144.0f, 1 / 20.0f}) {
         wallet->Value(0);
         std::vector<double> amounts;
-        wallet->OnChangeValue.Add([&] { amounts.push_back(wallet->Value()); });
+        wallet->OnChangeValue.Add([&] {
+            amounts.push_back(wallet->Value());
+            EXPECT_EQ(wallet->currencyTextUi->text.find('.'), std::string::npos) << wallet->currencyTextUi->text;
+        });
         double amountAtEnd = 0;
         wallet->SetEndAddValueHandler([&] { amountAtEnd += wallet->Value(); });
 
-        wallet->AddValueAnim(100);
+        // Shares that do not come out even.
+        wallet->AddValueAnim(71);
         for (float time = 0; time < 2; time += frame) world->Step(frame);
         ASSERT_EQ(amounts.size(), wallet->currencyUnit.size());
-        EXPECT_NEAR(amounts[0], 100.0 / amounts.size(), 0.01);
-        EXPECT_EQ(amountAtEnd, 100);
+        EXPECT_NEAR(amounts[0], 71.0 / static_cast<double>(amounts.size()), 1);
+        EXPECT_EQ(amountAtEnd, 71);
         EXPECT_FALSE(wallet->currencyUnit[0]->node().IsActive());
         wallet->OnChangeValue.RemoveAll();
     }

@@ -93,6 +93,7 @@ void HeadlessGame::RestartWith(const std::string& path, const std::string& bytes
 void HeadlessGame::Step(float seconds) {
     world_->Step(seconds);
     Check();
+    if (watchFrame) watchFrame();
     if (afterFrame) afterFrame();
 }
 
@@ -177,6 +178,7 @@ bool HeadlessGame::Reaches(Vec2 point, const Node& node) const {
 }
 
 void HeadlessGame::Shot(const std::string& name) const {
+    if (onShot) onShot(name);
     if (!context_) return;
     Graphics& graphics = world_->Get<Graphics>();
     graphics.Capture().SavePng(Concat(options_.shotsFolder, "/", name, ".png"));

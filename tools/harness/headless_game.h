@@ -89,6 +89,10 @@ public:
 
     /// Watches every frame once it has run.
     std::function<void()> afterFrame;
+    /// The same, for a watcher that stays while the script changes afterFrame.
+    std::function<void()> watchFrame;
+    /// Looks at each screen that Shot is asked for, by its name, whether or not pictures are kept.
+    std::function<void(const std::string&)> onShot;
 
 private:
     void Start();

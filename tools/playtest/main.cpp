@@ -50,6 +50,7 @@ int Run(int argc, char** argv) {
     CLI::App& tour = addCommand("tour", "Save a picture of every screen, popup, weapon and place", RunTour);
     tour.get_option("--shots")->required();
     tour.add_option("--only", options.only, "Make just this stop");
+    tour.footer("Each stop starts a new game, which keeps its files in a folder of the stop's name under --data-dir.");
 
     CLI11_PARSE(app, argc, argv);
     std::printf("state %016" PRIx64 "\n", chosen(options));

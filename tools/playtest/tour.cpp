@@ -1,7 +1,9 @@
 #include "playtest/tour.h"
 
 #include <cstdio>
+#include <iostream>
 
+#include "harness/screen_referee.h"
 #include "harness/staged_level.h"
 #include "harness/state_hash.h"
 #include "playtest/commands.h"
@@ -25,6 +27,44 @@ constexpr PlannedStop kStops[] = {
     {"areas", TourTrainingAreas},    {"saves", TourSaveNotices},
 };
 
+/// Every fault that the screen referee saw on the screens of the tour, with the screen's name and size.
+class ScreenFaults {
+public:
+    void Watch(HeadlessGame& game, std::string_view stop) {
+        game.onShot = [this, &game](const std::string& screen) {
+            Note(game, screen, ScreenReferee::Inspect(game.world()));
+            lastScreen_ = screen;
+        };
+        lastScreen_ = Concat("the start of ", stop);
+        game.watchFrame = [this, &game] {
+            if (Time::Frame() % kFramesBetweenLooks == 0) {
+                Note(game, Concat("after ", lastScreen_), ScreenReferee::InspectMoving(game.world()));
+            }
+        };
+    }
+
+    void Judge() const {
+        if (faults_.empty()) return;
+        for (const std::string& fault : faults_) std::cerr << fault << '\n';
+        throw PlayFailure(Concat(faults_.size(), " faults on the screens"));
+    }
+
+private:
+    static constexpr uint64_t kFramesBetweenLooks = 3;
+
+    void Note(const HeadlessGame& game, const std::string& screen, const std::vector<ScreenReferee::Finding>& found) {
+        const Vec2 size = game.world().ScreenSize();
+        for (const ScreenReferee::Finding& finding : found) {
+            std::string fault = Concat(screen, " at ", size.x, 'x', size.y, ": ", finding.Describe());
+            // A moving fault lasts many frames; once is enough to hear of it.
+            if (std::ranges::find(faults_, fault) == faults_.end()) faults_.push_back(std::move(fault));
+        }
+    }
+
+    std::vector<std::string> faults_;
+    std::string lastScreen_;
+};
+
 }  // namespace
 
 HeadlessGame::Options Stop::WithStage(HeadlessGame::Options options) {
@@ -42,16 +82,21 @@ void Stop::Stage(const std::string& levelYaml) {
 
 uint64_t RunTour(const Options& options) {
     std::optional<uint64_t> hash;
+    ScreenFaults faults;
     for (const PlannedStop& planned : kStops) {
         if (!options.only.empty() && options.only != planned.name) continue;
         std::puts(std::string(planned.name).c_str());
         HeadlessGame::Options gameOptions = options.game;
         gameOptions.debug = planned.needsDebug;
+        // Each stop starts a new game, and would find the progress of the stops before it in a shared folder.
+        if (!gameOptions.dataFolder.empty()) gameOptions.dataFolder = Concat(gameOptions.dataFolder, '/', planned.name);
         Stop stop(gameOptions);
+        faults.Watch(stop.game, planned.name);
         planned.visit(stop);
         hash = hash.value_or(0) ^ StateHash(stop.game.world());
     }
     if (!hash) throw PlayFailure(Concat("the tour has no stop named ", options.only));
+    faults.Judge();
     return *hash;
 }
 

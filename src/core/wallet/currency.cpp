@@ -18,10 +18,11 @@ constexpr float kPauseSeconds = 0.5f;
 
 float FlightSeconds(size_t coin) { return 0.75f - 0.1f * static_cast<float>(coin); }
 
-/// A binary fraction adds up without error: three thirds of 100 must be able to pay a price of 100.
-double ShareOf(double amount, size_t coins) {
-    constexpr double kGrain = 1.0 / 1024;
-    return std::floor(amount / static_cast<double>(coins) / kGrain) * kGrain;
+/// What the first `landed` of the coins bring together. Each brings whole coins, and the last what is left, so that
+/// the wallet shows no fraction on the way and the shares add up to the amount exactly.
+double CarriedBy(size_t landed, size_t coins, double amount) {
+    if (landed >= coins) return amount;
+    return std::trunc(amount * static_cast<double>(landed) / static_cast<double>(coins));
 }
 
 }  // namespace
@@ -117,15 +118,16 @@ Routine Currency::SpreadCoins() {
 }
 
 Routine Currency::FlyCoinsHome(double amount) {
-    const double share = ShareOf(amount, currencyUnit.size());
+    const size_t coins = currencyUnit.size();
+    double credited = 0;
     float elapsed = 0;
     // The last coin is the quickest. One lands per frame, so on slow frames they queue up at the wallet.
-    for (size_t flying = currencyUnit.size(); flying > 0;) {
+    for (size_t flying = coins; flying > 0;) {
         elapsed += Time::Delta();
         for (size_t coin = 0; coin < flying; ++coin) PlaceFlyingCoin(coin, elapsed);
         if (elapsed >= FlightSeconds(flying - 1)) {
             currencyUnit[--flying]->node().SetActive(false);
-            amount -= Credit(flying > 0 ? share : amount);
+            credited += Credit(CarriedBy(coins - flying, coins, amount) - credited);
         }
         co_await NextFrame{};
     }

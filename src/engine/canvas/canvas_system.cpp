@@ -73,6 +73,8 @@ Node* CanvasSystem::HandlerAt(Vec2 point) const {
     return node;
 }
 
+int CanvasSystem::GlyphsLeftOut() const { return drawer_ ? drawer_->Glyphs().LeftOut() : 0; }
+
 void CanvasSystem::EndFrame() {
     for (Canvas* canvas : canvases_) canvas->LayOut();
 }

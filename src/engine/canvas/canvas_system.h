@@ -28,6 +28,9 @@ public:
     /// None where nothing listens, or where a blocker lies on top.
     Node* HandlerAt(Vec2 point) const;
 
+    /// Glyphs that were drawn blank since this world was first drawn, for want of room among the glyph pictures.
+    int GlyphsLeftOut() const;
+
     void Add(Canvas& canvas) { canvases_.push_back(&canvas); }
     void Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
 

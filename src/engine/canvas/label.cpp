@@ -37,6 +37,17 @@ std::optional<RichText::Link> Label::LinkAt(Vec2 point) {
     return RichText::Parse(text).links[link];
 }
 
+Area Label::LetterArea() {
+    const TextLayout& layout = Refresh(shown_, FormatIn(UiRect::AreaOf(node())));
+    std::optional<Area> letters;
+    for (const TextLayout::Placed& item : layout.placed) {
+        if (item.symbol.code == U' ' || item.width <= 0) continue;
+        const Area box{item.pen, item.pen + Vec2(item.width, layout.capitalHeight)};
+        letters = letters ? letters->Union(box) : box;
+    }
+    return letters.value_or(Area{});
+}
+
 void Label::Draw(Painter& painter, const Area& area) {
     const TextLayout& layout = Refresh(shown_, FormatIn(area));
     if (outline > 0) {

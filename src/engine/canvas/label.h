@@ -26,6 +26,9 @@ public:
     Vec2 PreferredSize();
     /// The link under a screen point.
     std::optional<RichText::Link> LinkAt(Vec2 point);
+    /// Where its letters and pictures stand as it is laid out now, in its node's space: from the lowest baseline to
+    /// the top of the capitals. Empty when it shows nothing.
+    Area LetterArea();
 
     void Draw(Painter& painter, const Area& area) override;
 

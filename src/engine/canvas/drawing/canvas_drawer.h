@@ -17,6 +17,7 @@ public:
 
     /// The canvases come bottom first.
     void Draw(std::span<Canvas* const> canvases, DrawContext& context);
+    const GlyphAtlas& Glyphs() const { return glyphs_; }
 
 private:
     static void Paint(const Node& node, Area area, DrawState state, const Painter::Sheet& sheet);

@@ -40,6 +40,8 @@ float Font::Advance(char32_t code) const {
     return face_->ToEms(advance);
 }
 
+bool Font::Has(char32_t code) const { return FT_Get_Char_Index(face_->face, code) != 0; }
+
 Font::GlyphPicture Font::Draw(char32_t code) const {
     // Distances taken from a bitmap cost a fraction of those taken from the curves, and are not
     // misled by contours that overlap.

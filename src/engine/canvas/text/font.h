@@ -31,6 +31,8 @@ public:
     /// How far the pen moves after a character.
     float Advance(char32_t code) const;
     float CapitalHeight() const { return capitalHeight_; }
+    /// Whether the typeface draws this character, rather than a stand-in.
+    bool Has(char32_t code) const;
     /// Empty for a character that leaves no mark.
     GlyphPicture Draw(char32_t code) const;
 

@@ -26,7 +26,11 @@ GlyphAtlas::Glyph GlyphAtlas::Add(char32_t code) {
         cursor_ = {0, cursor_.y + rowHeight_};
         rowHeight_ = 0;
     }
-    if (picture.distances.empty() || cursor_.y + picture.size.y > kHeight) return {};
+    if (picture.distances.empty()) return {};
+    if (cursor_.y + picture.size.y > kHeight) {
+        ++leftOut_;
+        return {};
+    }
 
     texture_.Write(cursor_, picture.size, picture.distances);
     // Staying a pixel inside the picture keeps the filter from reading the neighbours.

@@ -22,6 +22,8 @@ public:
 
     const Glyph& Find(char32_t code);
     const gl::Texture& Picture() const { return texture_; }
+    /// How many glyphs found no room, and show as blanks.
+    int LeftOut() const { return leftOut_; }
 
 private:
     Glyph Add(char32_t code);
@@ -31,6 +33,7 @@ private:
     std::unordered_map<char32_t, Glyph> glyphs_;
     IVec2 cursor_{0};
     int rowHeight_ = 0;
+    int leftOut_ = 0;
 };
 
 }  // namespace vf
