@@ -1,5 +1,6 @@
 #include "engine/data/documents.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,15 @@
 namespace vf {
 
 namespace fs = std::filesystem;
+
+bool Documents::IsInside(std::string_view path) {
+    const fs::path steps(path);
+    return !steps.has_root_path() && std::ranges::none_of(steps, [](const fs::path& step) { return step == ".."; });
+}
+
+void Documents::RequireInside(const Value& path) {
+    if (!IsInside(path.Text())) path.Fail(Concat("'", path.Text(), "' leads out of the data folder"));
+}
 
 const Value* Documents::Find(const std::string& path) {
     if (!parsed_.contains(path)) {
@@ -20,6 +30,7 @@ const Value* Documents::Find(const std::string& path) {
 }
 
 const Value& Documents::Require(const Value& path) {
+    RequireInside(path);
     const Value* document = Find(path.Text());
     if (!document) path.Fail(Concat("there is no file '", path.Text(), "'"));
     return *document;
@@ -30,6 +41,7 @@ void Documents::Add(const std::string& path, const std::string& yaml) {
 }
 
 bool Documents::Exists(const std::string& file) const {
+    if (!IsInside(file)) return false;
     std::error_code ignored;
     return fs::is_regular_file(fs::path(folder_) / file, ignored);
 }

@@ -9,9 +9,14 @@ namespace vf {
 
 /// The files of the game's data folder, each parsed at most once.
 /// A path is relative to that folder; that of a YAML file is written without its ".yaml".
+/// No path leads out of it: one that starts at the root or steps up is taken for a missing file.
 class Documents {
 public:
     explicit Documents(std::string folder) : folder_(std::move(folder)) {}
+
+    static bool IsInside(std::string_view path);
+    /// Throws a DataError at a scalar whose path leads out of the folder.
+    static void RequireInside(const Value& path);
 
     /// None when there is no such YAML file.
     const Value* Find(const std::string& path);

@@ -85,6 +85,7 @@ Asset& AssetStore::Keep(const Type& type, const std::string& path) {
 
 Object* AssetStore::Resolve(const Value& reference, const Wanted& wanted) {
     if (reference.IsNone()) return nullptr;
+    if (!reference.IsMap()) Documents::RequireInside(reference);
     Object* object = reference.IsMap() ? &MakeAsset(reference, wanted.type, {}) : Load(reference.Text());
     if (!object) reference.Fail(Concat("there is no file '", reference.Text(), "'"));
     return &RequireMatch(*object, reference, wanted);

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/scene/probe.h"
 #include "support/test_world.h"
 
@@ -72,6 +76,7 @@ TEST(Templates, ABrokenFileNamesItsLine) {
         {"layer: Nowhere", "unknown layer"},
         {"position: [1, 2]", "expected 3 numbers"},
         {"position: ]", ""},
+        {"Probe: &me {others: [*me]}", "an alias inside the value that it names"},
     };
     for (const auto& [yaml, problem] : cases) {
         SCOPED_TRACE(yaml);
@@ -83,6 +88,41 @@ TEST(Templates, ABrokenFileNamesItsLine) {
         using namespace testing;
         EXPECT_THAT(load, ThrowsMessage<DataError>(AllOf(StartsWith("broken.yaml:3: "), HasSubstr(problem))));
     }
+}
+
+TEST(Templates, APathLeadsOnlyToTheGamesOwnFiles) {
+    const TestWorld world;
+    const std::filesystem::path outside = std::filesystem::path(world.surroundings.dataFolder) / "outside";
+    std::ofstream(outside.string() + ".yaml") << "Probe: {speed: 9}\n";
+    const std::string climb = outside.lexically_relative(world->GetSurroundings().assetFolder).generic_string();
+    ASSERT_TRUE(climb.starts_with("../"));
+
+    // A reference that starts with "/" or "." names a node; any other names a file.
+    for (const std::string& yaml : {"extends: " + outside.string(), "extends: " + climb,
+                                    "extends: [levels/../" + climb + "]", "Probe: {other: levels/../" + climb + "}"}) {
+        SCOPED_TRACE(yaml);
+        world.Define("broken", Concat("# A comment\nscale: 1\n", yaml));
+        using namespace testing;
+        EXPECT_THAT(
+            [&] { world->Assets().Load("broken"); },
+            ThrowsMessage<DataError>(AllOf(StartsWith("broken.yaml:3: "), HasSubstr("out of the data folder"))));
+    }
+}
+
+// Nine lines that would copy a billion values.
+TEST(Templates, AliasesThatMultiplyBeyondReasonAreRefusedAtOnce) {
+    std::string yaml = "# A comment\nbomb:\n  a: &a [x, x, x, x, x, x, x, x, x, x]\n";
+    for (char name = 'b'; name <= 'j'; ++name) {
+        yaml += Concat("  ", std::string(1, name), ": &", std::string(1, name), " [");
+        for (int i = 0; i < 10; ++i) yaml += Concat(i > 0 ? ", " : "", "*", std::string(1, name - 1));
+        yaml += "]\n";
+    }
+    const TestWorld world;
+    const auto start = std::chrono::steady_clock::now();
+    using namespace testing;
+    EXPECT_THAT([&] { world.Define("broken", yaml); },
+                ThrowsMessage<DataError>(AllOf(StartsWith("broken.yaml:7: "), HasSubstr("aliases"))));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 }  // namespace
