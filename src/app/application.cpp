@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
+#include "engine/data/documents.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/asset_store.h"
 #include "engine/scene/project_settings.h"
@@ -75,7 +76,7 @@ void Application::ConnectAudio() {
 
     std::vector<AudioDevice::Recipe> recipes;
     for (const std::string& path : world_.Assets().Files().List("sounds")) {
-        recipes.push_back(world_.Assets().Require<AudioClip>(path).Recipe());
+        if (!IsFragment(path)) recipes.push_back(world_.Assets().Require<AudioClip>(path).Recipe());
     }
     world_.Provide(std::move(device)).Prepare(std::move(recipes));
 }

@@ -14,8 +14,8 @@ constexpr int kHeardLevels[] = {8, 19, 27};
 /// folder for the recordings.
 void ListVoices(const FightSound& sound) {
     if (!std::getenv("SOUND_VOICES")) return;
-    std::printf("# level %d %s after %.2f s: %.1f LUFS, stinger %.1f LUFS\n", sound.level, sound.isWon ? "won" : "lost",
-                sound.seconds, sound.fightLufs, sound.stingerLufs);
+    std::printf("# level %d %s after %.2f s, recorded from %.2f s before: %.1f LUFS, stinger %.1f LUFS\n", sound.level,
+                sound.isWon ? "won" : "lost", sound.seconds, sound.recordedBefore, sound.fightLufs, sound.stingerLufs);
     for (const FightSound::Voice& voice : sound.voices) {
         std::printf("# level %d %8.3f %-30s %7.3f%s%s\n", sound.level, voice.start, voice.clip.c_str(), voice.seconds,
                     voice.isStolen ? " stolen" : "", voice.isRamped ? " ramped" : "");

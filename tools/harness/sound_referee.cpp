@@ -8,6 +8,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/loudness.h"
 #include "engine/audio/sound_recipe.h"
+#include "engine/data/documents.h"
 #include "engine/scene/asset_store.h"
 #include "game/main/game_logic.h"
 #include "harness/campaign.h"
@@ -33,7 +34,7 @@ double Dbfs(double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-10
 std::map<const SoundRecipe*, std::string> ClipNames(const World& world) {
     std::map<const SoundRecipe*, std::string> names;
     for (const std::string& path : world.Assets().Files().List("sounds")) {
-        names[world.Assets().Require<AudioClip>(path).Recipe().get()] = path;
+        if (!IsFragment(path)) names[world.Assets().Require<AudioClip>(path).Recipe().get()] = path;
     }
     return names;
 }
@@ -171,7 +172,10 @@ FightSound HearFight(int level, uint64_t seed) {
     if (raw.history.size() != limited.history.size() || raw.fightEnd != limited.fightEnd) {
         throw PlayFailure(Concat("the two runs of level ", level, " played differently"));
     }
-    FightSound sound{.level = level, .isWon = limited.isWon, .seconds = limited.fightEnd - limited.fightStart};
+    FightSound sound{.level = level,
+                     .isWon = limited.isWon,
+                     .seconds = limited.fightEnd - limited.fightStart,
+                     .recordedBefore = limited.fightStart};
     if (const char* folder = std::getenv("SOUND_RECORDINGS")) {
         WriteWave(Concat(folder, "/level_", level, ".wav"), limited.samples);
         WriteWave(Concat(folder, "/level_", level, "_unlimited.wav"), raw.samples);

@@ -17,7 +17,8 @@ struct FightSound {
 
     int level = 0;
     bool isWon = false;
-    double seconds = 0;  ///< From the first touch to the end of the fight.
+    double seconds = 0;         ///< From the first touch to the end of the fight.
+    double recordedBefore = 0;  ///< Seconds of the recording before the first touch.
     std::vector<Voice> voices;
     /// Stops and steals that cut a voice off rather than fade it.
     int hardStops = 0;

@@ -50,13 +50,17 @@ struct SoundLayer {
 /// The description from which a sound is generated.
 struct SoundRecipe {
     float duration = 0.5f;  ///< Seconds.
-    float peak = 0.8f;      ///< The loudest sample, 0 to 1: this sets the sound's place in the mix.
-    float reverb = 0;       ///< Share of room sound, 0 to 1.
+    /// LUFS at the sound's loudest moment, which sets its place in the mix. Each kind of sound (interface, body,
+    /// combat, reward) has its own, in the fragment that the kind's sounds extend.
+    float loudness = -20;
+    /// dB from the kind's loudness, for a sound that is meant to stand out or to stay under the others.
+    float trim = 0;
+    float reverb = 0;  ///< Share of room sound, 0 to 1.
     /// Seconds. When above 0, a looping source plays the sound once and then repeats it from here, without a click.
     float loopStart = 0;
     std::vector<SoundLayer> layers;
 
-    VF_RECORD(duration, peak, reverb, loopStart, layers)
+    VF_RECORD(duration, loudness, trim, reverb, loopStart, layers)
 };
 
 }  // namespace vf

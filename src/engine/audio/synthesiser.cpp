@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/audio/loudness.h"
 #include "engine/base/random.h"
 
 namespace vf {
@@ -228,10 +229,12 @@ void FadeOut(Samples& samples) {
     }
 }
 
-void Normalise(Samples& samples, float peak) {
+/// Sets the sound's loudness, as far as its loudest sample stays below the ceiling.
+void Normalise(Samples& samples, float loudness) {
     float loudest = 1e-6f;
     for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
-    for (float& sample : samples) sample *= peak / loudest;
+    const float gain = std::pow(10.0f, (loudness - LoudnessMeter::Momentary(samples, 1)) / 20);
+    for (float& sample : samples) sample *= std::min(gain, kCeiling / loudest);
 }
 
 }  // namespace
@@ -249,7 +252,7 @@ std::vector<float> Synthesise(const SoundRecipe& recipe) {
     } else {
         FadeOut(samples);
     }
-    Normalise(samples, recipe.peak);
+    Normalise(samples, recipe.loudness + recipe.trim);
     return samples;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/loudness.h"
 #include "engine/audio/synthesiser.h"
+#include "engine/data/documents.h"
 #include "support/test_world.h"
 
 namespace vf {
@@ -194,18 +196,32 @@ TEST(SilentAudio, ASourceKeepsRealTimeWithoutADevice) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST(GameSounds, EveryClipIsAudibleAndFreeOfClicks) {
+TEST(GameSounds, EveryClipIsAudibleAndFreeOfClicksAndAsLoudAsItsKind) {
     const TestWorld world;
     for (const std::string& path : world->Assets().Files().List("sounds")) {
+        if (IsFragment(path)) continue;
         SCOPED_TRACE(path);
         const SoundRecipe& recipe = *world->Assets().Require<AudioClip>(path).Recipe();
         const std::vector<float> samples = Synthesise(recipe);
-        EXPECT_LT(recipe.peak, 1);
-        EXPECT_GT(Loudness(samples), 0.02f);
+        EXPECT_NEAR(LoudnessMeter::Momentary(samples, 1), recipe.loudness + recipe.trim, 0.5f)
+            << "too loud at its peak for its kind: trim it";
+        EXPECT_LE(Peak(samples), kCeiling + 1e-5f);
         EXPECT_GT(Brightness(samples), 200) << "small loudspeakers would not play it";
         EXPECT_LT(std::abs(samples.front()), 0.05f);
         const float next = recipe.loopStart > 0 ? samples[RoundToInt(recipe.loopStart * kSampleRate)] : 0;
         EXPECT_NEAR(samples.back(), next, 0.1f);
+    }
+}
+
+TEST(GameSounds, AVoiceDiesAwayBeforeTheEndFadeWouldChopIt) {
+    const TestWorld world;
+    for (const char* path :
+         {"sounds/body/hurt_1", "sounds/body/hurt_2", "sounds/body/hurt_3", "sounds/body/yelp", "sounds/body/death"}) {
+        SCOPED_TRACE(path);
+        const std::vector<float> samples = Synthesise(*world->Assets().Require<AudioClip>(path).Recipe());
+        // Every sound fades over its last eighth, so that none can end in a click.
+        const std::span fade = std::span(samples).subspan(samples.size() * 7 / 8, kSampleRate / 100);
+        EXPECT_LT(Peak(fade), Peak(samples) / 30) << "the vowel is still sounding";
     }
 }
 
