@@ -164,7 +164,8 @@ TEST_F(Audio, ACrowdOfOneShotsDoesNotCutALoop) {
         Play(Concat("AudioSource: {clip: shot", i, "}"));
     }
     device.Render(1.5f);
-    EXPECT_GT(Loudness(Listen()), 0.1f);
+    // The loop alone is about 0.06; cut, it would leave silence.
+    EXPECT_GT(Loudness(Listen()), 0.03f);
 }
 
 TEST(PiledUpAudio, CopiesOfOneClipStartedTogetherAreCappedAndSpreadInPitch) {
