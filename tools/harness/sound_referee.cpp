@@ -49,11 +49,13 @@ struct Take {
     bool isWon = false;
 };
 
-Take Record(int level, uint64_t seed, bool isLimited) {
-    HeadlessGame::Options options{.seed = seed};
+Take Record(int level, uint64_t seed, HeadlessGame::Options options, const std::function<void(Campaign&)>& coach,
+            bool isLimited) {
+    options.seed = seed;
     SoundRecorder recorder(options, isLimited);
     HeadlessGame game(options);
     Campaign campaign(game, seed);
+    if (coach) coach(campaign);
     // A retry offer taken at once would start the fight again without the failed screen and its stinger.
     campaign.habits.watchesAdverts = false;
     campaign.SkipToLevel(level);
@@ -166,9 +168,10 @@ void SoundRecorder::Listen(const HeadlessGame& game) {
     samples.insert(samples.end(), next.begin(), next.end());
 }
 
-FightSound HearFight(int level, uint64_t seed) {
-    const Take limited = Record(level, seed, true);
-    const Take raw = Record(level, seed, false);
+FightSound HearFight(int level, uint64_t seed, const HeadlessGame::Options& options,
+                     const std::function<void(Campaign&)>& coach) {
+    const Take limited = Record(level, seed, options, coach, true);
+    const Take raw = Record(level, seed, options, coach, false);
     if (raw.history.size() != limited.history.size() || raw.fightEnd != limited.fightEnd) {
         throw PlayFailure(Concat("the two runs of level ", level, " played differently"));
     }

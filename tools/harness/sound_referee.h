@@ -36,9 +36,13 @@ struct FightSound {
     float stingerLufs = -200;
 };
 
+class Campaign;
+
 /// Listens to one campaign fight from its first touch through the end screens. The fight is played twice on the
 /// same seed, so that the mix is heard both before and after the limiter: nothing that decides play differs.
-FightSound HearFight(int level, uint64_t seed = 1);
+/// `options` may stage a campaign of its own; `coach` may change how the pilot fights.
+FightSound HearFight(int level, uint64_t seed = 1, const HeadlessGame::Options& options = {},
+                     const std::function<void(Campaign&)>& coach = {});
 
 /// Writes left and right samples in turn as a WAVE file of 32-bit floats.
 void WriteWave(const std::string& path, std::span<const float> samples);
