@@ -23,7 +23,9 @@ struct VoiceSettings {
 };
 
 /// The loudspeakers. Mixes the playing voices through a limiter, so that a crowd of explosions
-/// never clips. Only one device may be open at a time.
+/// never clips, though the sounds leave it headroom enough to be rarely needed. A voice that is stopped fades out
+/// rather than clicking, and copies of one clip started together are spread in pitch and capped.
+/// Only one device may be open at a time.
 class AudioDevice {
 public:
     /// Names a playing sound. A voice that has ended is ignored wherever it is passed.
@@ -54,9 +56,11 @@ public:
     /// Generates sounds on a worker thread, so that none is first made in the middle of a fight.
     void Prepare(std::vector<Recipe> recipes);
 
-    /// Starts a sound `time` seconds in. With every voice busy, the oldest one-shot makes way.
+    /// Starts a sound `time` seconds in. With every voice busy, the oldest one-shot fades out to make way.
+    /// Returns 0, a voice never heard, for a copy beyond those of its clip that may start together.
     Voice Start(const Recipe& recipe, float time, const VoiceSettings& settings);
     void Adjust(Voice voice, const VoiceSettings& settings);
+    /// Fades the voice out over 15 ms.
     void Stop(Voice voice);
 
     void SetMuted(bool muted);
