@@ -92,6 +92,28 @@ TEST_F(Stats, AFaultyRemoteTableChangesNothing) {
     }
 }
 
+// A negative price would pay the player for each upgrade; a power of zero or less leaves the hero unable to win.
+TEST_F(Stats, ARemoteTableOutsideTheRangeOfItsStatIsRefused) {
+    auto& remote = Quillo::RemoteConfigValues::Get().stringValues;
+    struct Case {
+        const char* stat;
+        const char* values;
+        bool isTaken;
+    };
+    for (const Case& at : {Case{"stats/power_price", "[60, -1e9, 80]", false},
+                           {"stats/power_price", "[0, 70]", true},
+                           {"stats/power", "[100, 0]", false},
+                           {"stats/power", "[-100]", false},
+                           {"stats/power", "[0.5, 300]", true}}) {
+        auto& stat = world->Assets().Require<ArrayIdleParameterData>(at.stat);
+        const std::vector<double> own = stat.values;
+        remote = {{stat.remoteId, Concat(R"({"id":"x","values":)", at.values, "}")}};
+        stat.RefreshRemoteData();
+        EXPECT_EQ(stat.values != own, at.isTaken) << at.stat << " " << at.values;
+    }
+    EXPECT_EQ(world.Logged("out of its range"), 3);
+}
+
 TEST_F(Stats, FormulasGiveTheirValuesAtTheFirstFourLevels) {
     const std::pair<const char*, std::vector<double>> cases[] = {
         {"SumIdleParameter: {startValue: 10, addKof: 3}", {10, 13, 16, 19}},

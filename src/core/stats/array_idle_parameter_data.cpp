@@ -1,5 +1,8 @@
 #include "core/stats/array_idle_parameter_data.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/stats/level_table.h"
 #include "engine/base/log.h"
 #include "engine/data/describe.h"
@@ -27,7 +30,7 @@ std::optional<ArrayIdleParameterDataConfig> ArrayIdleParameterDataConfig::From(c
     return config;
 }
 
-VF_DESCRIBE(ArrayIdleParameterData) { VF_FIELDS(values); }
+VF_DESCRIBE(ArrayIdleParameterData) { VF_FIELDS(values, range); }
 
 double ArrayIdleParameterData::GetFunctionValue(int level) const { return ValueAtLevel(values, level); }
 
@@ -55,10 +58,21 @@ void ArrayIdleParameterData::ApplyRemoteTable(const std::string& json) {
         Log("RefreshRemoteData ERROR ", remoteId, " | parameter NULL");
         return;
     }
+    if (const auto wrong = std::ranges::find_if_not(config->values, [this](double value) { return IsInRange(value); });
+        wrong != config->values.end()) {
+        Log("RefreshRemoteData ERROR ", remoteId, " | ", *wrong, " at level ", wrong - config->values.begin() + 1,
+            " is out of its range; the table stays as it was");
+        return;
+    }
     values = config->values;
     maxLevel = static_cast<int>(values.size());
     IdleParameterData::RefreshRemoteData();
     Log("RefreshRemoteData ", remoteId, " | ", id, " | COMPLETE\n\r", json);
+}
+
+bool ArrayIdleParameterData::IsInRange(double value) const {
+    if (!std::isfinite(value)) return false;
+    return range == TypeRange::Positive ? value > 0 : value >= 0;
 }
 
 }  // namespace vf

@@ -22,7 +22,11 @@ struct ArrayIdleParameterDataConfig {
 class ArrayIdleParameterData : public IdleParameterData {
     VF_TYPE(ArrayIdleParameterData, IdleParameterData)
 public:
-    std::vector<double> values;  ///< From level 1. A level outside the table reads the nearest end.
+    /// The values that the stat can take. A price may be nothing; a power that is nothing wins no fight.
+    enum class TypeRange { NotNegative, Positive };
+
+    std::vector<double> values;                ///< From level 1. A level outside the table reads the nearest end.
+    TypeRange range = TypeRange::NotNegative;  ///< A remote table with a value outside it is refused.
 
     double GetFunctionValue(int level) const override;
     /// Takes over the remote table, or tries again when remote values arrive.
@@ -30,6 +34,9 @@ public:
 
 private:
     void ApplyRemoteTable(const std::string& json);
+    bool IsInRange(double value) const;
 };
+
+VF_ENUM(ArrayIdleParameterData::TypeRange, NotNegative, Positive)
 
 }  // namespace vf
