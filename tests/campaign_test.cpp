@@ -6,6 +6,7 @@
 #include "core/save/save_system.h"
 #include "game/main/game_logic.h"
 #include "game/main/ui_manager.h"
+#include "harness/fight_referee.h"
 #include "harness/state_hash.h"
 #include "ui/screens/transition_ui.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 uint64_t HashAfterFiveLevels(uint64_t seed) {
     HeadlessGame game({.seed = seed});
+    FightReferee referee(game);
+    WatchFights(game, referee);
     Campaign(game, seed).PlayThrough(5);
     return StateHash(game.world());
 }
@@ -38,6 +41,8 @@ TEST(Campaign, TheCurtainLiftsFromAFightThatBeganUnderIt) {
 // Power does nothing for his weapon, so no upgrade could get him past a boss that is too tough for it.
 TEST(Campaign, TheWizardCanWinTheLastLevels) {
     HeadlessGame game;
+    FightReferee referee(game);
+    WatchFights(game, referee);
     Campaign campaign(game, 1);
     campaign.ReachFight();
     SaveSystem::ins->parametersShop.Put({.id = "SkinHero"});

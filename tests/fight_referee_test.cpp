@@ -89,6 +89,21 @@ TEST(FightReferee, MarkersKeepClearOfTheBarsTheWalletTheTilesAndTheButtons) {
     EXPECT_GE(marked, 5);
 }
 
+// The beam at its full length, at a rival beyond it: the camera frames both ends, and the fighter who fires it stays on
+// the screen.
+TEST(FightReferee, TheBeamKeepsItsFighterInTheView) {
+    RefereedFight fight(
+        Concat("extends: levels/meadow/_meadow\nLevel: {getIEnemies: [$Rival], levelSize: [44, 22, 0]}\n",
+               "children:\n  Behaviors: !replace {extends: templates/enemies/behaviors}\n",
+               Placed("Enemies/Rival", "templates/enemies/punk", {18, 0})));
+    fight.game.Run(1);
+    const MobParameter& rival = *GameLogic::ins->gameLevel->enemies.at(0)->GetMobParameter();
+    fight.campaign.pilot.Hold();
+    const double start = Time::RealNow();
+    EXPECT_NO_THROW(fight.campaign.pilot.Overcharge(rival));
+    EXPECT_GT(Time::RealNow() - start, 1) << "the beam fired";
+}
+
 TEST(FightReferee, ShowsThePilotWhereAnEnemyIs) {
     RefereedFight fight(LevelAgainst("templates/enemies/punk", {9, 15}));
     fight.game.Run(1);
