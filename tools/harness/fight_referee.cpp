@@ -90,24 +90,25 @@ std::optional<float> CastAtMesh(const MeshRenderer& renderer, Vec3 origin, Vec3 
 }
 
 /// The drawn scenery of the level: everything with a mesh that is neither a fighter nor spawned by the fight.
-std::vector<const MeshRenderer*> Scenery(const Level& level) {
-    std::vector<const MeshRenderer*> scenery;
+std::vector<Ref<MeshRenderer>> Scenery(const Level& level) {
+    std::vector<Ref<MeshRenderer>> scenery;
     const Node* enemies = level.node().Find("Enemies");
     const Node* spawned = level.otherParentT.get();
-    for (const MeshRenderer* renderer : level.node().GetAllInChildren<MeshRenderer>()) {
+    for (MeshRenderer* renderer : level.node().GetAllInChildren<MeshRenderer>()) {
         const Node& node = renderer->node();
         if (!renderer->IsOn() || !renderer->mesh || node.GetInParents<MobParameter>()) continue;
         if ((enemies && node.IsWithin(enemies)) || (spawned && node.IsWithin(spawned))) continue;
-        scenery.push_back(renderer);
+        scenery.emplace_back(renderer);
     }
     return scenery;
 }
 
 /// The scenery that stands between the eye and the point, if any.
-const MeshRenderer* Hider(const std::vector<const MeshRenderer*>& scenery, Vec3 eye, Vec3 point) {
+const MeshRenderer* Hider(const std::vector<Ref<MeshRenderer>>& scenery, Vec3 eye, Vec3 point) {
     const Vec3 way = point - eye;
     const float reach = 1 - kContact / Length(way);
     for (const MeshRenderer* renderer : scenery) {
+        if (!renderer || !renderer->IsOn()) continue;
         const BoundingSphere ball = *renderer->Bounds();
         // A first look at the ball around it.
         const float along = Clamp(glm::dot(ball.center - eye, way) / glm::dot(way, way), 0.0f, reach);
@@ -211,7 +212,12 @@ void FightReferee::CheckHero() {
     followedFrames_ = isFollowed ? followedFrames_ + 1 : 0;
     if (followedFrames_ * HeadlessGame::kFrame < kComingBack) return;
     const View view = GameLogic::ins->cameraManager->camera->GetView();
-    const std::vector<const MeshRenderer*> scenery = Scenery(*GameLogic::ins->gameLevel);
+    // The level's scenery is gathered once; what is destroyed or switched off meanwhile is passed over.
+    if (sceneryOf_ != GameLogic::ins->gameLevel.get()) {
+        sceneryOf_ = GameLogic::ins->gameLevel.get();
+        scenery_ = Scenery(*sceneryOf_);
+    }
+    const std::vector<Ref<MeshRenderer>>& scenery = scenery_;
     for (const Spot& spot : HeroSpots(hero)) {
         if (!IsFramed(view, spot)) {
             Note(Concat("framing ", spot.name),

@@ -8,6 +8,8 @@
 
 namespace vf {
 
+class Level;
+class MeshRenderer;
 class MobParameter;
 class Node;
 
@@ -47,6 +49,8 @@ private:
     std::map<std::string, Fault, std::less<>> faults_;
     std::set<std::string, std::less<>> seen_;
     int followedFrames_ = 0;
+    Ref<Level> sceneryOf_;
+    std::vector<Ref<MeshRenderer>> scenery_;
 };
 
 /// Has the referee watch every frame from now on, after whatever watched them before.
