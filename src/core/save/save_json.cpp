@@ -1,9 +1,9 @@
 #include "core/save/save_json.h"
 
 #include <concepts>
-#include <set>
 #include <type_traits>
 
+#include "core/save/save_table.h"
 #include "engine/system/json.h"
 
 namespace vf {
@@ -92,12 +92,11 @@ struct Reader {
     template <class Entry>
     static bool Read(const Json& json, std::vector<Entry>& entries) {
         if (!json.AsArray()) return false;
-        std::set<std::string> ids;
+        entries.reserve(json.AsArray()->size());
         for (const Json& item : *json.AsArray()) {
-            Entry& entry = entries.emplace_back();
-            if (!Read(item, entry) || !ids.insert(entry.id).second) return false;
+            if (!Read(item, entries.emplace_back())) return false;
         }
-        return true;
+        return HaveDifferentIds(entries);
     }
 };
 

@@ -1,35 +1,85 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace vf {
+
+/// Finds entries by id in a list of them. A save may hold hundreds of thousands: the index keeps only their places,
+/// spread by the hash of their ids, and at least half of its slots stay empty.
+template <class Entry>
+class IdIndex {
+public:
+    /// Indexes every entry. False when two share an id; the index then leads to the first of them.
+    bool Build(const std::vector<Entry>& entries, size_t room) {
+        size_t size = kFewestSlots;
+        while (size < 2 * room) size *= 2;
+        slots_.assign(size, kEmpty);
+        bool areAllNew = true;
+        for (size_t place = 0; place < entries.size(); ++place) {
+            std::uint32_t& slot = slots_[SlotOf(entries, entries[place].id)];
+            areAllNew = areAllNew && slot == kEmpty;
+            if (slot == kEmpty) slot = static_cast<std::uint32_t>(place);
+        }
+        return areAllNew;
+    }
+
+    /// The place of the entry of that id, or of the one to come.
+    std::uint32_t& PlaceOf(const std::vector<Entry>& entries, std::string_view id) {
+        if (2 * (entries.size() + 1) > slots_.size()) Build(entries, entries.size() + 1);
+        return slots_[SlotOf(entries, id)];
+    }
+    const Entry* Find(const std::vector<Entry>& entries, std::string_view id) const {
+        if (slots_.empty()) return nullptr;
+        const std::uint32_t place = slots_[SlotOf(entries, id)];
+        return place == kEmpty ? nullptr : &entries[place];
+    }
+
+    static constexpr std::uint32_t kEmpty = UINT32_MAX;
+
+private:
+    static constexpr size_t kFewestSlots = 16;
+
+    /// The slot that holds `id`, or the empty one where it would go.
+    size_t SlotOf(const std::vector<Entry>& entries, std::string_view id) const {
+        const size_t mask = slots_.size() - 1;
+        for (size_t slot = std::hash<std::string_view>{}(id)&mask;; slot = (slot + 1) & mask) {
+            const std::uint32_t place = slots_[slot];
+            if (place == kEmpty || entries[place].id == id) return slot;
+        }
+    }
+
+    std::vector<std::uint32_t> slots_;
+};
+
+/// Whether no two entries share an id.
+template <class Entry>
+bool HaveDifferentIds(const std::vector<Entry>& entries) {
+    return IdIndex<Entry>().Build(entries, entries.size());
+}
 
 /// Save entries by id. They stay in the order in which their ids first came, and none is ever
 /// removed, so the file's lists only grow at the end.
 template <class Entry>
 class SaveTable {
 public:
-    bool Contains(std::string_view id) const { return places_.contains(id); }
+    bool Contains(std::string_view id) const { return Find(id) != nullptr; }
 
     /// The entry of that id, or null. The pointer holds until the next `Put`.
-    const Entry* Find(std::string_view id) const {
-        const auto found = places_.find(id);
-        return found == places_.end() ? nullptr : &entries_[found->second];
-    }
+    const Entry* Find(std::string_view id) const { return index_.Find(entries_, id); }
 
     /// Replaces the entry of the same id, or adds it. Nothing is written to the file.
     void Put(Entry entry) {
         if (!CheckStorable(entry)) return;
-        const auto [found, isNew] = places_.try_emplace(entry.id, entries_.size());
-        if (isNew) {
+        std::uint32_t& place = index_.PlaceOf(entries_, entry.id);
+        if (place == IdIndex<Entry>::kEmpty) {
+            place = static_cast<std::uint32_t>(entries_.size());
             entries_.push_back(std::move(entry));
         } else {
-            entries_[found->second] = std::move(entry);
+            entries_[place] = std::move(entry);
         }
     }
 
@@ -37,20 +87,12 @@ public:
     /// The ids must all differ.
     void Entries(std::vector<Entry> entries) {
         entries_ = std::move(entries);
-        places_.clear();
-        places_.reserve(entries_.size());
-        for (size_t place = 0; place < entries_.size(); ++place) places_.emplace(entries_[place].id, place);
+        index_.Build(entries_, entries_.size());
     }
 
 private:
-    struct IdHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
-    };
-
     std::vector<Entry> entries_;
-    /// Where each id is in `entries_`: a save may hold hundreds of thousands of them.
-    std::unordered_map<std::string, size_t, IdHash, std::equal_to<>> places_;
+    IdIndex<Entry> index_;
 };
 
 }  // namespace vf

@@ -2,6 +2,8 @@
 
 #include <nettle/base64.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -72,7 +74,47 @@ std::string ToBase64(std::string_view bytes) {
     return text;
 }
 
+namespace {
+
+constexpr std::string_view kBase64Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::uint8_t kNotALetter = 0xFF;
+
+constexpr std::array<std::uint8_t, 256> kBase64Values = [] {
+    std::array<std::uint8_t, 256> values{};
+    values.fill(kNotALetter);
+    for (size_t value = 0; value < kBase64Letters.size(); ++value) {
+        values[static_cast<std::uint8_t>(kBase64Letters[value])] = static_cast<std::uint8_t>(value);
+    }
+    return values;
+}();
+
+/// The common case of a save, in one pass: whole groups of four letters, padded at the end only. Nothing for any other
+/// text, which the general decoder then reads.
+std::optional<std::string> FromPlainBase64(std::string_view text) {
+    if (text.empty() || text.size() % 4 != 0) return std::nullopt;
+    const size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+    std::string bytes(text.size() / 4 * 3, '\0');
+    char* out = bytes.data();
+    for (size_t at = 0; at < text.size(); at += 4) {
+        std::uint32_t group = 0;
+        for (size_t letter = 0; letter < 4; ++letter) {
+            const bool isPadding = at + letter >= text.size() - padding;
+            const std::uint8_t value = isPadding ? 0 : kBase64Values[static_cast<std::uint8_t>(text[at + letter])];
+            if (value == kNotALetter) return std::nullopt;
+            group = group << 6 | value;
+        }
+        *out++ = static_cast<char>(group >> 16);
+        *out++ = static_cast<char>(group >> 8 & 0xFF);
+        *out++ = static_cast<char>(group & 0xFF);
+    }
+    bytes.resize(bytes.size() - padding);
+    return bytes;
+}
+
+}  // namespace
+
 std::optional<std::string> FromBase64(std::string_view text) {
+    if (std::optional<std::string> bytes = FromPlainBase64(text)) return bytes;
     std::string bytes(BASE64_DECODE_LENGTH(text.size()), '\0');
     std::size_t size = bytes.size();
     base64_decode_ctx context;
@@ -90,6 +132,15 @@ std::string ToUtf16(std::string_view utf8) {
     std::string bytes;
     bytes.reserve(2 * utf8.size());
     while (!utf8.empty()) {
+        // Nearly all of a save is ASCII, which goes over a run at a time.
+        const size_t ascii = std::ranges::find_if(utf8, [](char c) { return (c & 0x80) != 0; }) - utf8.begin();
+        if (ascii > 0) {
+            const size_t start = bytes.size();
+            bytes.resize(start + 2 * ascii);
+            for (size_t i = 0; i < ascii; ++i) bytes[start + 2 * i] = utf8[i];
+            utf8.remove_prefix(ascii);
+            continue;
+        }
         const char32_t character = TakeUtf8(utf8);
         if (character < kFirstPaired) {
             AppendUnit(bytes, character);
@@ -104,7 +155,19 @@ std::string ToUtf16(std::string_view utf8) {
 std::optional<std::string> FromUtf16(std::string_view bytes) {
     if (bytes.size() % 2 != 0) return std::nullopt;
     std::string text;
+    text.reserve(bytes.size() / 2);
     while (!bytes.empty()) {
+        // A run of ASCII, at a time.
+        size_t ascii = 0;
+        while (2 * ascii < bytes.size() && static_cast<std::uint8_t>(bytes[2 * ascii]) < 0x80 &&
+               bytes[2 * ascii + 1] == 0) {
+            ++ascii;
+        }
+        if (ascii > 0) {
+            for (size_t i = 0; i < ascii; ++i) text += bytes[2 * i];
+            bytes.remove_prefix(2 * ascii);
+            continue;
+        }
         char32_t character = TakeUnit(bytes);
         if (IsLowHalf(character)) return std::nullopt;
         if (IsHighHalf(character)) {

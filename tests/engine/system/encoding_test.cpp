@@ -20,11 +20,22 @@ TEST(Encoding, MalformedUtf8BecomesTheReplacementCharacter) {
     }
 }
 
+TEST(Encoding, Base64ComesBackWholeWithOrWithoutWhiteSpace) {
+    std::string bytes;
+    for (int size = 0; size < 20; ++size, bytes += static_cast<char>(size * 97)) {
+        EXPECT_EQ(FromBase64(ToBase64(bytes)), bytes) << size;
+    }
+    const std::pair<const char*, const char*> cases[] = {
+        {"Zm9v", "foo"}, {"Zm8=", "fo"}, {"Zh==", "f"}, {" Zm9v\n", "foo"}, {"Zm\r\n8=", "fo"}};
+    for (const auto& [text, decoded] : cases) EXPECT_EQ(FromBase64(text), decoded) << text;
+}
+
 TEST(Encoding, BrokenInputIsRefused) {
     for (const std::string& bytes : {"a"s, "\x3D\xD8"s, "\x4A\xDC"s, "\x3D\xD8z\0"s}) {
         EXPECT_FALSE(FromUtf16(bytes));
     }
-    for (const char* text : {"Zm9v!", "Zm8", "Zg==Zg=="}) EXPECT_FALSE(FromBase64(text)) << text;
+    for (const char* text : {"Zm9v!", "Zm8", "Zg==Zg==", "====", "Z===", "Zg=a"})
+        EXPECT_FALSE(FromBase64(text)) << text;
 }
 
 }  // namespace
