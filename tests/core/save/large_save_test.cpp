@@ -52,31 +52,38 @@ TEST(LargeSave, AStoreThatChangesNothingLeavesTheFileAsItIs) {
               saves.save.currentTimeGame);
 }
 
-/// Best of three: the save system's first frame, which reads a save of that many entries and writes it back.
-double SecondsToStart(int entries) {
-    TestWorld world;
-    SaveSystem& first = StartSaveSystem(world);
-    SaveData save = first.save;
+/// The running save with that many entries added.
+std::string SaveWithEntries(int entries) {
+    SaveData save = SaveSystem::ins->save;
     for (int i = 0; i < entries; ++i) save.parameters.push_back({Concat("kept_", i), i * 0.25});
-    const std::string file = first.encrypt(SaveToJson(save));
+    return SaveSystem::ins->encrypt(SaveToJson(save));
+}
 
-    double best = std::numeric_limits<double>::infinity();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        EXPECT_FALSE(ReplaceFile(first.FilePath(), file));
-        world.Restart();
-        const auto start = std::chrono::steady_clock::now();
-        SaveSystem& saves = StartSaveSystem(world);
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        EXPECT_EQ(saves.parameters.Entries().size(), save.parameters.size());
-    }
-    return best;
+/// The save system's first frame, which reads the save and writes it back.
+double SecondsToStart(TestWorld& world, const std::string& file) {
+    EXPECT_FALSE(ReplaceFile(SaveSystem::ins->FilePath(), file));
+    world.Restart();
+    const auto start = std::chrono::steady_clock::now();
+    StartSaveSystem(world);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 TEST(LargeSave, TakesTimeToStartInProportionToItsEntries) {
-    const double few = SecondsToStart(5000);
-    const double many = SecondsToStart(50000);
+    TestWorld world;
+    StartSaveSystem(world);
+    const std::string few = SaveWithEntries(5000);
+    const std::string many = SaveWithEntries(50000);
+    // The best of three, taken in turns so that a busy machine slows both alike.
+    double fewSeconds = std::numeric_limits<double>::infinity();
+    double manySeconds = fewSeconds;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        fewSeconds = std::min(fewSeconds, SecondsToStart(world, few));
+        manySeconds = std::min(manySeconds, SecondsToStart(world, many));
+        EXPECT_EQ(SaveSystem::ins->parameters.Entries().size(),
+                  SaveFromJson(*SaveSystem::ins->decrypt(many))->parameters.size());
+    }
     // Ten times the entries: the square of that would be a hundred times the time.
-    EXPECT_LT(many, 20 * few) << few << " s for 5,000 entries, " << many << " s for 50,000";
+    EXPECT_LT(manySeconds, 20 * fewSeconds) << fewSeconds << " s for 5,000 entries, " << manySeconds << " s for 50,000";
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ TEST(Json, RefusesBrokenAndBottomlessText) {
     EXPECT_TRUE(Json::Parse(std::string(60, '[') + std::string(60, ']')));
 }
 
-/// The best of three times to read and write back an object of that many keys and a list of as many small objects,
-/// which are the shapes of preferences and of a save.
-double SecondsToReadAndWrite(int size) {
+/// Text of an object with that many keys and of a list of as many small objects: the shapes of preferences and of a
+/// save.
+std::pair<std::string, std::string> ObjectAndList(int size) {
     std::string object = "{";
     std::string list = "[";
     for (int i = 0; i < size; ++i) {
@@ -61,24 +61,28 @@ double SecondsToReadAndWrite(int size) {
         object += Concat(comma, "\"key_", i, "\":", i);
         list += Concat(comma, "{\"id\":\"entry_", i, "\",\"value\":", i * 0.5, "}");
     }
-    object += "}";
-    list += "]";
+    return {object + "}", list + "]"};
+}
 
-    double best = std::numeric_limits<double>::infinity();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(Json::Parse(object)->Dump(), object);
-        EXPECT_EQ(Json::Parse(list)->Dump(), list);
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
+double SecondsToReadAndWrite(const std::pair<std::string, std::string>& texts) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Json::Parse(texts.first)->Dump(), texts.first);
+    EXPECT_EQ(Json::Parse(texts.second)->Dump(), texts.second);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 TEST(Json, TakesTimeInProportionToTheNumberOfKeys) {
-    const double few = SecondsToReadAndWrite(4000);
-    const double many = SecondsToReadAndWrite(32000);
+    const auto few = ObjectAndList(8000);
+    const auto many = ObjectAndList(64000);
+    // The best of five, taken in turns so that a busy machine slows both alike.
+    double fewSeconds = std::numeric_limits<double>::infinity();
+    double manySeconds = fewSeconds;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        fewSeconds = std::min(fewSeconds, SecondsToReadAndWrite(few));
+        manySeconds = std::min(manySeconds, SecondsToReadAndWrite(many));
+    }
     // Eight times the keys: the square of that would be 64 times the time.
-    EXPECT_LT(many, 24 * few) << few << " s for 4,000 keys, " << many << " s for 32,000";
+    EXPECT_LT(manySeconds, 24 * fewSeconds) << fewSeconds << " s for 8,000 keys, " << manySeconds << " s for 64,000";
 }
 
 }  // namespace
