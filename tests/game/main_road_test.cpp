@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "combat/fighters/player.h"
+#include "combat/health/mob_parameter.h"
 #include "core/save/save_system.h"
+#include "engine/render/camera.h"
 #include "engine/system/files.h"
 #include "game/levels/level.h"
 #include "game/main/game_logic.h"
@@ -24,8 +26,20 @@ protected:
             "the loss", [] { return !GameLogic::ins->isGame; }, 240);
         ASSERT_FALSE(GameLogic::ins->isDoneTask);
     }
+    /// The menu is a portrait: the hero in the middle, large, whoever else is in sight or wherever the walls are.
+    void ExpectHeroFramed() {
+        game.Run(1);
+        const CameraManager& rig = *GameLogic::ins->cameraManager;
+        const Vec3 chest =
+            rig.camera->WorldToScreenPoint(GameLogic::ins->gamePlayer->mobParameter->camTargetT->Position());
+        const Vec2 screen = game.world().ScreenSize();
+        EXPECT_NEAR(chest.x / screen.x, 0.5f, 0.08f);
+        EXPECT_NEAR(chest.y / screen.y, 0.5f, 0.15f);
+        EXPECT_LT(chest.z, 9) << "metres from the lens";
+    }
     void ExpectMenuOf(int level) {
         campaign.ReachFight();
+        ExpectHeroFramed();
         EXPECT_FALSE(GameLogic::ins->isGame);
         EXPECT_TRUE(UIManager::ins->mainMenuGo->IsActive());
         EXPECT_EQ(UIManager::ins->levelPanel->Name(), Concat("Level ", level));

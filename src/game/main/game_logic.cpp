@@ -44,7 +44,7 @@ std::string NumberedTitle(int level) { return Concat("Level ", level); }
 }  // namespace
 
 VF_DESCRIBE(GameLogic) {
-    VF_FIELDS(levelManager, trainingGameScene, progressBar, bossSp, menuStageGo, prevPlayer, blastBullets);
+    VF_FIELDS(levelManager, trainingGameScene, progressBar, bossSp, prevPlayer, blastBullets);
     VF_FIELDS(incomeLevel, incomeBoss, rateUsPath);
     VF_FIELDS(characterShopManager, characterUpgradeParameterManager);
     VF_FIELDS(welcomeBackManager, superModeManager, megaFightManager);
@@ -161,9 +161,6 @@ void GameLogic::FrameMenu() const {
     // The menu is a portrait of the hero: enemies in sight and the level's edges must not pull the camera off him.
     cameraManager->IsDynamicMove(false);
     ShowMenuCamera(PlayerCameraTarget());
-    if (!menuStageGo) return;
-    menuStageGo->Position(PlayerCameraTarget()->Position());
-    menuStageGo->SetActive(true);
 }
 
 void GameLogic::ShowUnlockedMenuItems() const {

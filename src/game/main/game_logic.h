@@ -37,7 +37,6 @@ public:
     Ref<IdleParameterDataUpgradeManager> characterUpgradeParameterManager;
     Ref<GameSceneChanger> trainingGameScene;
     Ref<Texture> bossSp;     ///< Marks a boss on the progress bar.
-    Ref<Node> menuStageGo;   ///< Shown around the hero while he poses on the menu. Optional.
     Ref<Player> prevPlayer;  ///< The template of the player's fighter; the shop replaces it.
     /// Templates of the energy balls. The AI plans its shots with the first, so there must be one.
     std::vector<Ref<BlastBullet>> blastBullets;

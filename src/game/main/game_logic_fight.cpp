@@ -60,7 +60,6 @@ void GameLogic::Continue() {
 }
 
 void GameLogic::FrameFight() const {
-    if (menuStageGo) menuStageGo->SetActive(false);
     cameraManager->IsDynamicMove(true);
     ShowGameCamera(PlayerCameraTarget());
 }
@@ -109,7 +108,6 @@ void GameLogic::RecordResult() const {
 
 void GameLogic::LingerOn(Node* target) const {
     TimeManager::ins->SetSlowMo(kEndTimeScale);
-    cameraManager->IsDynamicMove(false);
     cameraManager->SetPosition(TypeCameraPose::End, kEndPoseSeconds);
     cameraManager->followPositionOffset = {};
     cameraManager->ActiveFollow(target, kEndFollowSpeed);

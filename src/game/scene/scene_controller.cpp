@@ -77,11 +77,11 @@ void SceneController::ApplyArena() const {
     arena.SetGravityObjects();
 }
 
-void SceneController::ShowMenuCamera(Node* target) const {
+void SceneController::ShowMenuCamera(Node* target, bool isRotationAtOnce) const {
     cameraManager->SetPosition(TypeCameraPose::Menu);
     cameraManager->ActiveFollow(target);
     cameraManager->SetFollowRotation(kForward);
-    cameraManager->SetCurrentRotationToFollow();
+    if (isRotationAtOnce) cameraManager->SetCurrentRotationToFollow();
     cameraManager->SetCurrentPositionToFollow();
     cameraManager->isPhysicTime = true;
 }

@@ -50,7 +50,8 @@ protected:
     void Created() override;
     /// Gives the scene the sky, fog and gravity of the current level.
     void ApplyArena() const;
-    void ShowMenuCamera(Node* target) const;
+    /// The menu pose, following the target. The camera turns to face along +z, at once or at its own pace.
+    void ShowMenuCamera(Node* target, bool isRotationAtOnce = true) const;
     void ShowGameCamera(Node* target) const;
     /// The countdown to the interstitial for an idle player; none in a scene without adverts.
     static AdsAFK* IdleAdverts();

@@ -79,7 +79,7 @@ void TrainingGameLogic::GenerationLevel() {
     if (ChoiseOfDesire* shrine = gameLevel->choiceOfDesireBIAI) shrine->Initialize(ui.crystalShardsMS, ui.dolarMS, {});
     characterUpgradeParameterManager->RefreshCreatedData();
     ui.MainMenu();
-    ShowMenuCamera(GetPlayerTransform());
+    ShowMenuCamera(GetPlayerTransform(), false);
     ClearPlayFlags();
 }
 

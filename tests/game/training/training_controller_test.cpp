@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/camera/camera_manager.h"
 #include "core/parameters/parameter.h"
 #include "game/training/guide/training_tutorial_manager.h"
 #include "game/training/levels/training_level_manager.h"
@@ -34,6 +35,16 @@ TEST_F(TrainingController, AbsurdSavedNumbersAreReadAsTheNearestSoundOnes) {
         EXPECT_EQ(Logic().Level(), absurd.nextLevel);
         EXPECT_EQ(guide.DoneTutorial(), absurd.step);
     }
+}
+
+TEST_F(TrainingController, TheMenuCameraTurnsBackAtItsOwnPace) {
+    Open();
+    Node& rig = Logic().cameraManager->node();
+    rig.Rotation(Euler(0, 40, 0));
+    Logic().ClickNextLevel();
+    EXPECT_GT(Angle(rig.Forward(), kForward), 20);
+    game.Run(2);
+    EXPECT_LT(Angle(rig.Forward(), kForward), 1);
 }
 
 TEST_F(TrainingController, SteppingBackFromTheFirstLevelGoesRoundToTheLast) {
