@@ -32,9 +32,15 @@ constexpr float kNearFighter = 1.5f;
 constexpr float kComingBack = 1.2f;
 /// Scenery this close in front of the fighter's centre is the ground or wall they stand against.
 constexpr float kContact = 0.35f;
-/// Paths below the canvas of what the fight screen shows besides the markers. The wallet's flying coins are effects.
-constexpr std::array kDisplays = {"Wallet/Text",    "Wallet/Icon", "Wallet",   "Fight/PlayerBars",
-                                  "Fight/Missions", "Header",      "Settings", "Super"};
+/// What the fight screen shows besides the markers, by path below the canvas. The wallet's own node holds its pill,
+/// and only its text and icon count among its children: the coins that fly from it are effects.
+struct Display {
+    const char* path;
+    bool isOwnOnly = false;
+};
+constexpr std::array kDisplays = {Display{"Wallet", true},     Display{"Wallet/Text"},    Display{"Wallet/Icon"},
+                                  Display{"Fight/PlayerBars"}, Display{"Fight/Missions"}, Display{"Header"},
+                                  Display{"Settings"},         Display{"Super"}};
 
 /// The point, and how far it must stay from the edge, in world space.
 struct Spot {
@@ -241,11 +247,9 @@ void FightReferee::CheckEnemies() {
 void FightReferee::CheckMarkers() {
     Node& canvas = UIManager::ins->canvasRt->node();
     std::vector<std::pair<const Node*, Area>> displays;
-    for (const char* path : kDisplays) {
+    for (const auto& [path, isOwnOnly] : kDisplays) {
         const Node* display = canvas.Find(path);
-        // The wallet's own node holds its pill; its children are named apart, for the coins that fly from it.
-        if (display && display->IsActive())
-            std::ranges::copy(DrawnAreas(*display, path == kDisplays[2]), back_inserter(displays));
+        if (display && display->IsActive()) std::ranges::copy(DrawnAreas(*display, isOwnOnly), back_inserter(displays));
     }
     for (const Ref<UiRect>& marker : UIManager::ins->targetManager->targetUnits) {
         if (!marker->node().IsActive()) continue;
