@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <filesystem>
 
 #include "combat/fighters/player.h"
 #include "combat/health/aim_marker.h"
@@ -16,6 +17,7 @@
 #include "game/missions/level_mission.h"
 #include "game/missions/level_mission_count.h"
 #include "game/missions/level_mission_unit.h"
+#include "harness/source_folder.h"
 #include "support/main_scene.h"
 
 namespace vf {
@@ -38,10 +40,14 @@ TEST(LevelData, MarksThatCarryNoBehaviourCanBePlaced) {
     EXPECT_EQ(world.Spawn("{LevelTask: , I: }").Components().size(), 2U);
 }
 
-TEST(LevelData, TheWallsEncloseTheAreaAndTheCameraLimitsFollow) {
+TEST(LevelData, SetSizeLevelEnclosesTheAreaWithWallsAndTheCameraLimitsFollowButLoadingLeavesThemBe) {
     TestWorld world;
-    const auto& level = world.Spawn<Level>(
+    auto& level = world.Spawn<Level>(
         "{extends: levels/_level, Level: {levelSize: [10, 6, 0], midleDown: [2, -1, 0], colliderOffsetT: 3}}");
+    EXPECT_EQ(level.cameraLimitRect.top, 19) << "the base level's own";
+    EXPECT_EQ(level.colliderLT->Position().x, -12);
+    level.SetSizeLevel();
+    world.Step();
     const std::pair<Vec3, Vec3> walls[] = {
         {-kRight, {-3, 0, 0}}, {kRight, {7, 0, 0}}, {kUp, {0, 5, 0}}, {-kUp, {0, -1, 0}}};
     for (const auto& [direction, point] : walls) {
@@ -79,6 +85,37 @@ TEST(ShippedLevels, ExistMarkTheirBossesAndStartEveryoneInTheOpen) {
         }
         world.Step();
     }
+}
+
+TEST(ShippedLevels, KeepTheWallsAndLimitsTheirSizeMakes) {
+    const std::filesystem::path levels = std::filesystem::path(SourceAssetFolder()) / "levels";
+    int checked = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(levels)) {
+        const std::string path =
+            std::filesystem::relative(entry.path(), SourceAssetFolder()).replace_extension().string();
+        if (entry.path().extension() != ".yaml" || path.starts_with("levels/training")) continue;
+        SCOPED_TRACE(path);
+        TestWorld world;
+        auto& level = world.Spawn<Level>(Concat("extends: ", path));
+        const std::array<Node*, 4> walls{level.colliderLT, level.colliderRT, level.colliderTT, level.colliderDT};
+        std::vector<std::pair<Vec3, Vec3>> kept;
+        for (const Node* wall : walls) kept.emplace_back(wall->LocalPosition(), wall->LocalScale());
+        const auto keptLimits = level.cameraLimitRect;
+        level.SetSizeLevel();
+        const auto& made = level.cameraLimitRect;
+        EXPECT_TRUE(keptLimits.left == made.left && keptLimits.right == made.right && keptLimits.down == made.down &&
+                    keptLimits.top == made.top)
+            << "cameraLimitRect: {left: " << made.left << ", right: " << made.right << ", down: " << made.down
+            << ", top: " << made.top << "}";
+        for (size_t i = 0; i < walls.size(); ++i) {
+            EXPECT_TRUE(Near(kept[i].first, walls[i]->LocalPosition(), 1e-4f) &&
+                        Near(kept[i].second, walls[i]->LocalScale(), 1e-4f))
+                << walls[i]->Name() << ": {position: " << ToText(walls[i]->LocalPosition())
+                << ", scale: " << ToText(walls[i]->LocalScale()) << "}";
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 30);
 }
 
 /// A place that a limp body could slide into from the start, but that is far from anywhere the player fits.

@@ -20,8 +20,13 @@ std::string RowOf(const std::vector<std::string>& enemies) {
         nodes += Concat("  Enemies/Enemy", i, ": {extends: templates/enemies/", enemies[i], ", position: [", 3 * i - 15,
                         ", 40, 0]}\n");
     }
-    return Concat("extends: levels/_level\nLevel: {levelSize: [40, 60, 0], getIEnemies: [", names, "]}\nchildren:\n",
-                  nodes);
+    // The walls and limits that SetSizeLevel makes of 40 x 60 m.
+    return Concat("extends: levels/_level\nLevel: {levelSize: [40, 60, 0], getIEnemies: [", names,
+                  "], cameraLimitRect: {left: -21, right: 21, down: -5, top: 57}}\nchildren:\n", nodes,
+                  "  Walls/Left: {position: [-22, 25, 0], scale: [4, 60, 4]}\n",
+                  "  Walls/Right: {position: [22, 25, 0], scale: [4, 60, 4]}\n",
+                  "  Walls/Top: {position: [0, 57, 0], scale: [48, 4, 4]}\n",
+                  "  Walls/Bottom: {position: [0, -7, 0], scale: [48, 4, 4]}\n");
 }
 
 void DefineCampaign(const TestWorld& world, const std::vector<TestLevel>& levels) {

@@ -51,10 +51,6 @@ void Level::CheckEnemiesAreListed(const Value& source) const {
     }
 }
 
-void Level::Created() {
-    if (!IsZero(levelSize)) SetSizeLevel();
-}
-
 void Level::Initialize() {
     GetEnemies();
     CreateEnemyMission();

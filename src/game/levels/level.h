@@ -14,7 +14,8 @@ public:
     std::vector<Ref<GetIEnemy>> getIEnemies;
     CameraManager::LimitPosition cameraLimitRect;
 
-    // What SetSizeLevel makes the walls and the camera limits from, in metres.
+    // What SetSizeLevel makes the walls and the camera limits from, in metres. It is a tool for whoever lays the
+    // level out: the level's file keeps what it made, and loading changes nothing.
     Vec3 levelSize;  ///< Width and height of the playing area.
     Vec3 midleDown;  ///< The middle of its bottom edge.
     float colliderWidth = 1;
@@ -49,7 +50,6 @@ public:
 
 private:
     void Validate(const Value& source) const override;
-    void Created() override;
     /// A dead enemy must be able to fall out of the plane of the fight when gravity does not lie in it.
     void FreeBodiesAtDeath(const std::vector<MobParameter*>& bodies);
     void CheckBodyNames(const Value& source) const;
