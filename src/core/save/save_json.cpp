@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <type_traits>
+#include <utility>
 
 #include "core/save/save_table.h"
 #include "engine/system/json.h"
@@ -47,24 +48,35 @@ void ForEachKey(Is<SaveData> auto& save, auto&& visit) {
     visit("parametersShop", save.parametersShop);
 }
 
+/// Writes the text as it goes: a save may hold hundreds of thousands of entries, and each would cost a tree of its own.
 struct Writer {
+    std::string& text;
+
     template <class Value>
-    static Json Write(const Value& value) {
+    void Write(const Value& value) const {
         if constexpr (std::convertible_to<Value, Json>) {
-            return value;
+            Json(value).DumpTo(text);
         } else {
-            Json::Object members;
-            ForEachKey(value, [&](const char* key, const auto& field) { members.emplace_back(key, Write(field)); });
-            return members;
+            text += '{';
+            bool isFirst = true;
+            ForEachKey(value, [&](const char* key, const auto& field) {
+                if (!std::exchange(isFirst, false)) text += ',';
+                Json(key).DumpTo(text);
+                text += ':';
+                Write(field);
+            });
+            text += '}';
         }
     }
 
     template <class Entry>
-    static Json Write(const std::vector<Entry>& entries) {
-        Json::Array items;
-        items.reserve(entries.size());
-        for (const Entry& entry : entries) items.push_back(Write(entry));
-        return items;
+    void Write(const std::vector<Entry>& entries) const {
+        text += '[';
+        for (const Entry& entry : entries) {
+            if (&entry != entries.data()) text += ',';
+            Write(entry);
+        }
+        text += ']';
     }
 };
 
@@ -102,7 +114,11 @@ struct Reader {
 
 }  // namespace
 
-std::string SaveToJson(const SaveData& save) { return Writer::Write(save).Dump(); }
+std::string SaveToJson(const SaveData& save) {
+    std::string text;
+    Writer{text}.Write(save);
+    return text;
+}
 
 std::optional<SaveData> SaveFromJson(std::string_view text) {
     const std::optional<Json> json = Json::Parse(text);

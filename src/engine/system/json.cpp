@@ -199,9 +199,11 @@ std::optional<Json> Json::Parse(std::string_view text) {
 
 std::string Json::Dump() const {
     std::string text;
-    JsonWriter{text}(*this);
+    DumpTo(text);
     return text;
 }
+
+void Json::DumpTo(std::string& text) const { JsonWriter{text}(*this); }
 
 std::optional<bool> Json::AsBool() const {
     if (const bool* value = std::get_if<bool>(&value_)) return *value;

@@ -32,6 +32,8 @@ public:
 
     /// The compact text. Every finite number reads back exactly.
     std::string Dump() const;
+    /// The same, added at the end of `text`.
+    void DumpTo(std::string& text) const;
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(value_); }
     std::optional<bool> AsBool() const;
