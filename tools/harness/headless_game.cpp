@@ -178,12 +178,14 @@ bool HeadlessGame::Reaches(Vec2 point, const Node& node) const {
 }
 
 void HeadlessGame::Shot(const std::string& name) const {
+    if (context_) {
+        Graphics& graphics = world_->Get<Graphics>();
+        graphics.Capture().SavePng(Concat(options_.shotsFolder, "/", name, ".png"));
+        // A loading screen waits for the mesh workers, and their pace must not decide how many frames a run takes.
+        while (!graphics.IsWarm()) std::this_thread::yield();
+    }
+    // After the picture, for which pictures of figures are made on the device.
     if (onShot) onShot(name);
-    if (!context_) return;
-    Graphics& graphics = world_->Get<Graphics>();
-    graphics.Capture().SavePng(Concat(options_.shotsFolder, "/", name, ".png"));
-    // A loading screen waits for the mesh workers, and their pace must not decide how many frames a run takes.
-    while (!graphics.IsWarm()) std::this_thread::yield();
 }
 
 int HeadlessGame::Logged(std::string_view text) const {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <optional>
 
 #include "core/wallet/currency.h"
@@ -16,6 +17,8 @@
 #include "engine/canvas/ui_group.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/target.h"
+#include "engine/render/snapshot.h"
 #include "engine/scene/world.h"
 #include "ui/floating/float_text.h"
 
@@ -26,6 +29,10 @@ namespace {
 constexpr float kLegible = 0.5f;
 /// Fainter than this, nothing shows.
 constexpr float kFaint = 0.05f;
+/// How much larger than a picture the mask that it is seen through may be, for the picture to count as framed.
+constexpr float kFrameShare = 2;
+/// The opacity from which a pixel of a figure's picture counts as the figure.
+constexpr std::uint8_t kInked = 96;
 /// Pixels by which two texts may touch, or a text or a button may reach past an edge, before a player sees it.
 constexpr float kSlack = 2;
 /// Share of a text's letters that something drawn over them may hide before it is unreadable.
@@ -36,6 +43,8 @@ bool IsWithin(const Area& inner, const Area& outer) {
            inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
 }
 
+float Surface(const Area& area) { return area.IsEmpty() ? 0 : area.Size().x * area.Size().y; }
+
 /// Something drawn, where a player sees it.
 struct Drawn {
     const Node* node = nullptr;
@@ -44,6 +53,7 @@ struct Drawn {
     Area box;     ///< Pixels: the rectangle of a text.
     std::optional<Area> clip;
     bool scrolls = false;
+    bool isFigure = false;  ///< A picture of a figure, whose `screen` is where it has ink.
     float alpha = 1;
     bool inWorld = false;
     float depth = 0;   ///< Metres from the camera, in the world.
@@ -124,6 +134,20 @@ private:
                    .alpha = alpha,
                    .inWorld = inWorld_,
                    .depth = inWorld_ ? camera_->WorldToScreenPoint(node.DrawnPosition()).z : 0};
+        if (!label && image->sprite && !image->stretch && image->slice <= 0) {
+            const auto* picture = dynamic_cast<const Snapshot*>(image->sprite.get());
+            const std::optional<Area> ink = picture ? InkOf(*picture) : std::nullopt;
+            const Area local = FittedInto(UiRect::AreaOf(node), Vec2(image->sprite->Size()));
+            const std::optional<Area> whole = ScreenArea(node, local);
+            // A picture seen through a mask of about its own size is a framed portrait, which its card may label.
+            const bool isFramed = from.clip && whole && Surface(*from.clip) < kFrameShare * Surface(*whole);
+            if (ink && !isFramed) {
+                const std::optional<Area> onScreen = ScreenArea(node, {local.At(ink->min), local.At(ink->max)});
+                if (!onScreen) return;
+                seen.screen = *onScreen;
+                seen.isFigure = true;
+            }
+        }
         if (label) {
             const Area letters = label->LetterArea();
             const std::optional<Area> onScreen = letters.IsEmpty() ? std::nullopt : ScreenArea(node, letters);
@@ -132,6 +156,29 @@ private:
             seen.screen = *onScreen;
         }
         drawn.push_back(seen);
+    }
+
+    /// The share of a picture of a figure that the figure covers, read from the device once it has been drawn.
+    std::optional<Area> InkOf(const Snapshot& picture) {
+        if (!picture.IsMade()) return std::nullopt;
+        const auto known = inks_.find(&picture);
+        if (known != inks_.end()) return known->second;
+        const IVec2 size = picture.Target().Size();
+        const std::vector<std::uint8_t> pixels = picture.Target().AsSurface().Read();
+        std::optional<Area> ink;
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                if (pixels[(static_cast<std::size_t>(y) * size.x + x) * 4 + 3] < kInked) continue;
+                const Area pixel{Vec2(x, y) / Vec2(size), Vec2(x + 1, y + 1) / Vec2(size)};
+                ink = ink ? ink->Union(pixel) : pixel;
+            }
+        }
+        return inks_[&picture] = ink;
+    }
+
+    static Area FittedInto(const Area& area, Vec2 proportions) {
+        const Vec2 fits = area.Size() / proportions;
+        return Area::Around(area.Center(), proportions * std::min(fits.x, fits.y));
     }
 
     /// None when it has no size, or lies behind the camera.
@@ -152,10 +199,9 @@ private:
     Area window_;
     bool inWorld_ = false;
     const Camera* camera_ = nullptr;
+    std::map<const Snapshot*, std::optional<Area>> inks_;
     Mat4 warp_{1};
 };
-
-float Surface(const Area& area) { return area.IsEmpty() ? 0 : area.Size().x * area.Size().y; }
 
 bool IsBelow(const Node& node, const Node& ancestor) {
     for (const Node* above = &node; above; above = above->Parent()) {
@@ -194,6 +240,7 @@ public:
             CheckLetters(text);
             CheckPlace(text);
             CheckCover(text, i);
+            CheckFigures(text);
         }
         for (size_t a = 0; a < texts.size(); ++a) {
             for (size_t b = a + 1; b < texts.size(); ++b) {
@@ -255,6 +302,27 @@ private:
                 return;
             }
         }
+    }
+
+    /// A figure that stands free is never the ground of a text, above it or below it, unless both are parts of one
+    /// button.
+    void CheckFigures(const Drawn& text) {
+        const float letters = Surface(text.screen);
+        for (size_t i = firstShown_; i < drawn_.size(); ++i) {
+            const Drawn& figure = drawn_[i];
+            if (!figure.isFigure || figure.inWorld != text.inWorld || InOneButton(*figure.node, *text.node)) continue;
+            if (Surface(figure.screen.Intersection(text.screen)) > kMayHide * letters) {
+                Report(text, Concat("meets the figure in ", figure.node->Path()));
+                return;
+            }
+        }
+    }
+
+    static bool InOneButton(const Node& figure, const Node& text) {
+        for (const Node* above = &figure; above; above = above->Parent()) {
+            if (above->Get<Button>() && IsBelow(text, *above)) return true;
+        }
+        return false;
     }
 
     void CheckOverlap(const Drawn& a, const Drawn& b) {

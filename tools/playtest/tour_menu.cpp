@@ -1,4 +1,6 @@
+#include "core/shop/shop_parameter_data.h"
 #include "core/wallet/currency.h"
+#include "engine/scene/asset_store.h"
 #include "game/main/ui_manager.h"
 #include "playtest/tour.h"
 
@@ -27,7 +29,13 @@ void TourMenu(Stop& stop) {
     TapAndShoot(game, "Haptics", "settings_switched_off");
     game.Tap("CloseSettings");
 
+    // The tallest skin, for the top of the shop.
+    auto& corsair = game.world().Assets().Require<ShopParameterData>("shop/skins/corsair");
+    corsair.IsBuy = true;
+    corsair.SetSave();
     TapAndShoot(game, "SideButtons/Skins", "shop");
+    // At the top of its jump.
+    TapAndShoot(game, "SkinCorsair", "shop_tall_skin", 0.1f);
     TapAndShoot(game, "SkinFrost", "shop_selected");
     TapAndShoot(game, "UnlockRandom", "shop_lottery");
     game.Run(4);

@@ -60,6 +60,12 @@ void TourTrainingScene(Stop& stop) {
     ShowFirstVisit(stop.game, logic);
     for (int level = 1; level <= logic.levelManager->GetCountLevels(); ++level) {
         RunAndShoot(stop.game, 6, Concat("training_level_", level));
+        // As when the last enemy is down.
+        logic.gameLevel->finishIA->node().SetActive(true);
+        RunAndShoot(stop.game, 1, Concat("training_finish_", level));
+        stop.game.Tap(stop.game.world().ScreenSize() / 2.0f);
+        logic.gamePlayer->SetPosition(logic.gameLevel->finishIA->node().Position() + Vec3(0, 0, 7));
+        RunAndShoot(stop.game, 2, Concat("training_finish_far_", level));
         logic.gameLevel->ResetData();
         logic.ClickNextLevel();
     }

@@ -13,8 +13,7 @@ bool IsLetter(const TextLayout::Placed& item) { return item.symbol.sprite == Ric
 
 void DrawOutlines(Painter& painter, const TextLayout& layout, const Painter::Ink& ink, Vec2 offset) {
     for (const TextLayout::Placed& item : layout.placed) {
-        if (IsLetter(item))
-            painter.DrawGlyph(item.symbol.code, item.pen + offset, layout.size, layout.capitalHeight, ink);
+        if (IsLetter(item)) painter.DrawGlyph(item.glyph, item.pen + offset, layout.size, layout.capitalHeight, ink);
     }
 }
 
@@ -64,7 +63,7 @@ void Label::Draw(Painter& painter, const Area& area) {
 void Label::DrawLetter(Painter& painter, const TextLayout& layout, const TextLayout::Placed& item) const {
     const Color face = item.symbol.color ? *item.symbol.color * Color().WithAlpha(color.a) : color;
     const Color top = shade > 0 ? Lerp(face, LighterTone(face), shade) : face;
-    painter.DrawGlyph(item.symbol.code, item.pen, layout.size, layout.capitalHeight, {face, top});
+    painter.DrawGlyph(item.glyph, item.pen, layout.size, layout.capitalHeight, {face, top});
 }
 
 void Label::DrawSprite(Painter& painter, const TextLayout& layout, const TextLayout::Placed& item) const {

@@ -67,6 +67,8 @@ public:
     const gl::Texture& Device() const override { return Target().Picture(); }
     /// Transparent until something is drawn.
     gl::Target& Target() const;
+    /// Whether it is on the device yet, which only drawing brings about.
+    bool IsMade() const { return target_.has_value(); }
 
 private:
     mutable std::optional<gl::Target> target_;

@@ -60,6 +60,24 @@ TEST(TextLayout, WrappingAndShrinkingKeepTheTextInItsBox) {
     }
 }
 
+TEST(TextLayout, SetsPairsByTheTypefacesKerning) {
+    const TestWorld world;
+    const Font& font = Typography::Of(*world).GetFont();
+    const auto width = [&](const std::string& text) {
+        return TextLayout::Set(RichText::Parse(text), font, {.size = 100}).extent.x;
+    };
+    // Letters that lean into each other's room are set closer than each alone would stand; others are not.
+    for (const std::string pair : {"AV", "LT", "TA", "VA"}) {
+        EXPECT_LT(width(pair), width(pair.substr(0, 1)) + width(pair.substr(1)) - 1) << pair;
+    }
+    EXPECT_NEAR(width("HH"), 2 * width("H"), 0.01);
+    // A picture takes no part in it, and each letter keeps a glyph of its own.
+    const auto layout = TextLayout::Set(RichText::Parse("A<sprite index=0>V"), font, {.size = 100});
+    ASSERT_EQ(layout.placed.size(), 3u);
+    EXPECT_NEAR(layout.placed[1].width, TextLayout::kSpriteSize * 100, 0.01);
+    EXPECT_NE(layout.placed[0].glyph, layout.placed[2].glyph);
+}
+
 TEST(Label, FindsTheLinkUnderAPoint) {
     TestWorld world;
     auto& label = world.Spawn<Label>(R"(

@@ -104,14 +104,14 @@ void Painter::DrawPlate(const Panel& look, const Area& area, float sweep) {
     Emit({Brush::Kind::Plate}, {area.min - margin, area.max + margin}, sweep, vertex, fromCenter);
 }
 
-void Painter::DrawGlyph(char32_t code, Vec2 pen, float size, float capitalHeight, const Ink& ink) {
-    const GlyphAtlas::Glyph& glyph = sheet_.glyphs.Find(code);
-    const Area area{pen + glyph.ems.min * size, pen + glyph.ems.max * size};
+void Painter::DrawGlyph(std::uint32_t glyph, Vec2 pen, float size, float capitalHeight, const Ink& ink) {
+    const GlyphAtlas::Glyph& picture = sheet_.glyphs.Find(glyph);
+    const Area area{pen + picture.ems.min * size, pen + picture.ems.max * size};
     CanvasVertex vertex = blank_;
     vertex.window.w = 0.5f - 0.5f * ink.swell * Font::kPixelsPerEm / Font::kReachPixels;
     Emit({Brush::Kind::Glyph, &sheet_.glyphs.Picture()}, area, 1, vertex, [&](CanvasVertex& corner, Vec2 point) {
         corner.color = LerpUnclamped(Tinted(ink.bottom), Tinted(ink.top), (point.y - pen.y) / capitalHeight);
-        return TexturePoint(point, area, glyph.uv);
+        return TexturePoint(point, area, picture.uv);
     });
 }
 

@@ -33,7 +33,7 @@ public:
 
     void DrawPicture(const Texture& texture, const Area& area, const Area& uv, const Color& color, float sweep = 1);
     void DrawPlate(const Panel& look, const Area& area, float sweep);
-    void DrawGlyph(char32_t code, Vec2 pen, float size, float capitalHeight, const Ink& ink);
+    void DrawGlyph(std::uint32_t glyph, Vec2 pen, float size, float capitalHeight, const Ink& ink);
 
     /// The inherited opacity.
     float Alpha() const { return state_.tint.a; }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -28,13 +29,19 @@ public:
     explicit Font(const std::string& path);
     ~Font();
 
-    /// How far the pen moves after a character.
-    float Advance(char32_t code) const;
+    /// One character as the typeface sets it beside its neighbours.
+    struct Shaped {
+        std::uint32_t glyph = 0;  ///< 0 is the typeface's stand-in for a character that it lacks.
+        float advance = 0.0f;     ///< How far the pen moves after it, kerning included.
+    };
+
+    /// Sets a line of characters with the typeface's own rules for pairs, one entry for each character.
+    std::vector<Shaped> Shape(std::u32string_view codes) const;
     float CapitalHeight() const { return capitalHeight_; }
     /// Whether the typeface draws this character, rather than a stand-in.
     bool Has(char32_t code) const;
-    /// Empty for a character that leaves no mark.
-    GlyphPicture Draw(char32_t code) const;
+    /// Empty for a glyph that leaves no mark.
+    GlyphPicture Draw(std::uint32_t glyph) const;
 
 private:
     struct Face;

@@ -15,13 +15,13 @@ constexpr int kHeight = 1024;
 
 GlyphAtlas::GlyphAtlas(const Font& font) : font_(font), texture_({kWidth, kHeight}, {.format = gl::PixelFormat::Red}) {}
 
-const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t code) {
-    const auto known = glyphs_.find(code);
-    return known != glyphs_.end() ? known->second : glyphs_.emplace(code, Add(code)).first->second;
+const GlyphAtlas::Glyph& GlyphAtlas::Find(std::uint32_t glyph) {
+    const auto known = glyphs_.find(glyph);
+    return known != glyphs_.end() ? known->second : glyphs_.emplace(glyph, Add(glyph)).first->second;
 }
 
-GlyphAtlas::Glyph GlyphAtlas::Add(char32_t code) {
-    const Font::GlyphPicture picture = font_.Draw(code);
+GlyphAtlas::Glyph GlyphAtlas::Add(std::uint32_t glyph) {
+    const Font::GlyphPicture picture = font_.Draw(glyph);
     if (cursor_.x + picture.size.x > kWidth) {
         cursor_ = {0, cursor_.y + rowHeight_};
         rowHeight_ = 0;

@@ -20,17 +20,18 @@ public:
 
     explicit GlyphAtlas(const Font& font);
 
-    const Glyph& Find(char32_t code);
+    /// By the typeface's index of the glyph.
+    const Glyph& Find(std::uint32_t glyph);
     const gl::Texture& Picture() const { return texture_; }
     /// How many glyphs found no room, and show as blanks.
     int LeftOut() const { return leftOut_; }
 
 private:
-    Glyph Add(char32_t code);
+    Glyph Add(std::uint32_t glyph);
 
     const Font& font_;
     gl::Texture texture_;
-    std::unordered_map<char32_t, Glyph> glyphs_;
+    std::unordered_map<std::uint32_t, Glyph> glyphs_;
     IVec2 cursor_{0};
     int rowHeight_ = 0;
     int leftOut_ = 0;

@@ -22,14 +22,23 @@ struct Line {
     float ems = 0.0f;
 };
 
-/// The symbols with their widths in ems, not yet placed.
+/// Stands for an inline picture while the text is shaped, and takes no part in the kerning.
+constexpr char32_t kPictureMark = U'\uFFFC';
+
+/// The symbols with their glyphs and widths in ems, not yet placed.
 std::vector<TextLayout::Placed> Measure(const RichText& text, const Font& font, bool capitals) {
     std::vector<TextLayout::Placed> measured;
+    std::u32string codes;
     for (RichText::Symbol symbol : text.symbols) {
         if (capitals && symbol.code >= U'a' && symbol.code <= U'z') symbol.code -= U'a' - U'A';
-        const bool isSprite = symbol.sprite != RichText::kNone;
-        const float width = isSprite ? TextLayout::kSpriteSize : font.Advance(symbol.code);
-        measured.push_back({symbol, Vec2(0.0f), width});
+        codes += symbol.sprite != RichText::kNone ? kPictureMark : symbol.code;
+        measured.push_back({symbol, 0, Vec2(0.0f), 0.0f});
+    }
+    const std::vector<Font::Shaped> shaped = font.Shape(codes);
+    for (std::size_t i = 0; i < measured.size(); ++i) {
+        const bool isSprite = measured[i].symbol.sprite != RichText::kNone;
+        measured[i].glyph = shaped[i].glyph;
+        measured[i].width = isSprite ? TextLayout::kSpriteSize : shaped[i].advance;
     }
     return measured;
 }
@@ -93,7 +102,7 @@ TextLayout TextLayout::Set(const RichText& text, const Font& font, const TextFor
     for (const Line& line : lines) {
         pen.x = anchor.x - line.ems * size * format.alignment.x;
         for (std::size_t i = line.begin; i < line.end; ++i) {
-            layout.placed.push_back({symbols[i].symbol, pen, symbols[i].width * size});
+            layout.placed.push_back({symbols[i].symbol, symbols[i].glyph, pen, symbols[i].width * size});
             pen.x += layout.placed.back().width;
         }
         pen.y -= format.lineSpacing * size;

@@ -29,7 +29,8 @@ struct TextLayout {
 
     struct Placed {
         RichText::Symbol symbol;
-        Vec2 pen{0.0f};  ///< Its left end on the baseline.
+        std::uint32_t glyph = 0;  ///< The typeface's, for a letter.
+        Vec2 pen{0.0f};           ///< Its left end on the baseline.
         float width = 0.0f;
     };
 
