@@ -1,7 +1,9 @@
 #include "core/shop/shop_parameter_data.h"
 #include "engine/canvas/label.h"
 #include "game/main/ui_manager.h"
+#include "services/adverts/alarm_ui_manager.h"
 #include "support/main_scene.h"
+#include "support/touch.h"
 #include "ui/rewards/unlock_shop_parameter_manager.h"
 
 namespace vf {
@@ -80,6 +82,27 @@ TEST_F(NewSkinPanel, TakesNoOrdersWhileAStepPlays) {
     world.Run(4);
     EXPECT_EQ(panel->progressTextUi->text, "25%");
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(NewSkinPanel, WhileItLingersAfterAStepBothVideosAreOfferedAndSayThatNoneIsToBeHad) {
+    Place(0, 0);
+    for (const char* offer : {"SkinNow", "MoreProgress"}) {
+        panel->Active();
+        world.Step();
+        const int progress = panel->currentParameter->Progress + 25;
+        ASSERT_TRUE(world.RunUntil([&] {
+            return panel->currentParameter->Progress == progress && !panel->isAddUnlockAnim() &&
+                   panel->addUnlockButtonGo->IsActive();
+        })) << offer;
+        world.Run(0.3f);
+        Node& button = *panel->addUnlockButtonGo->Find(offer);
+        Tap(world, button);
+        EXPECT_TRUE(AlarmUIManager::ins->noInternetAlarmGo->IsActive()) << offer;
+        EXPECT_EQ(panel->currentParameter->Progress, progress) << offer;
+        world.Run(4);
+        EXPECT_FALSE(panel->addUnlockButtonGo->IsActive()) << offer;
+    }
+    EXPECT_EQ(closings, 2);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ constexpr float kPauseBeforeFanfare = 0.25f;
 VF_DESCRIBE(UnlockShopParameterManager) {
     VF_FIELDS(parameters, unlockProgressValid, panelAnim, otherPanelAnim, namePanelTextUi, iconIm, icon2Im, progressRt,
               progressLength, progressTextRt, progressTextUi, progressTextPos0, progressTextPos1, unlockedPanelGo);
+    VF_FIELDS(nextButtonGo, addUnlockButtonGo);
     VF_FIELDS(timeUnlockAnim, timeHaptic, panelAs, stepAc, isPreDeactive, onDeactiveEvent, onUnlockParameter);
     VF_FIELDS(unlockNowEventName, ulockNowButtonGo, unlockNowButtonTextUI, unlockNowSkipButtonTextUI,
               unlockNowButtonText, unlockNowSkipButtonText);

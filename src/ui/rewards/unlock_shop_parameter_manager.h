@@ -36,6 +36,9 @@ public:
     Ref<Label> progressTextUi;
     Vec2 progressTextPos0, progressTextPos1;  ///< Of the percentage, when empty and when full.
     Ref<Node> unlockedPanelGo;
+    // Shown and hidden by the panel's animations.
+    Ref<Node> nextButtonGo;
+    Ref<Node> addUnlockButtonGo;
 
     float timeUnlockAnim = 1;  ///< Game seconds of a step.
     float timeHaptic = 0.1f;   ///< Game seconds between its ticks.
