@@ -8,6 +8,7 @@
 #include "engine/canvas/controls/slider.h"
 #include "engine/canvas/label.h"
 #include "game/levels/level.h"
+#include "game/levels/level_scene_manager.h"
 #include "game/main/ui_manager.h"
 #include "support/main_scene.h"
 #include "ui/settings/technical_slider.h"
@@ -82,7 +83,8 @@ TEST_F(Tuning, SteppingBackFromTheFirstLevelGoesRoundToTheLastAndDropsAPendingEn
     game.Complete();
     panel.ClickPrevLevel();
     world.Run(5);
-    EXPECT_EQ(game.Level(), 3);
+    ASSERT_TRUE(LevelSceneManager::ins);
+    EXPECT_EQ(game.Level(), LevelSceneManager::ins->countLevelGroup);
     EXPECT_TRUE(UIManager::ins->mainMenuGo->IsActive());
 }
 

@@ -12,6 +12,7 @@
 #include "game/training/levels/training_level.h"
 #include "game/training/training_game_logic.h"
 #include "game/training/training_ui_manager.h"
+#include "game/tutorials/tutorial_hint.h"
 #include "harness/training_course.h"
 #include "ui/screens/header_panel.h"
 
@@ -75,6 +76,8 @@ TEST_F(TrainingScene, TheButtonIsLockedUntilItsLevelAndThenAnnouncedOnce) {
 TEST_F(TrainingScene, TheGuideLeadsThroughTheFirstVisitAndIsNotSeenAgain) {
     OpenTraining();
     EXPECT_EQ(Header(), "Tutorial");
+    const TutorialHint& hint = *game.world().FindFirst<TutorialHint>();
+    EXPECT_FALSE(hint.IsUnlock()) << "the guide does the showing on a first visit";
     std::vector<Step> saved;
     game.afterFrame = [&] {
         if (saved.empty() || saved.back() != Guide().DoneTutorial()) saved.push_back(Guide().DoneTutorial());
@@ -85,6 +88,7 @@ TEST_F(TrainingScene, TheGuideLeadsThroughTheFirstVisitAndIsNotSeenAgain) {
     game.afterFrame = nullptr;
     EXPECT_EQ(saved, (std::vector{Step::Attack, Step::Recovery, Step::Exchange, Step::Exit, Step::Finish, Step::Done}));
     EXPECT_EQ(Logic().gameLevel->CountDeadEnemy(), 0);
+    EXPECT_TRUE(hint.IsUnlock()) << "the way-out note hands over to the hint";
 
     game.Restart();
     TapTrainingButton();
