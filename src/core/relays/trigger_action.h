@@ -7,7 +7,7 @@
 namespace vf {
 
 /// Turns a body entering and leaving a trigger into events. It reports one entry and then stays deaf until an
-/// accepted body leaves, or until it is reset.
+/// accepted body leaves, or until it is reset. Switched off it hears no exits, so it forgets the entry then.
 class TriggerAction : public Component, public ContactListener {
     VF_TYPE(TriggerAction, Component)
 public:
@@ -21,6 +21,7 @@ public:
     void SetTriggerEnterAction(std::function<void(Collider&)> action);
 
 private:
+    void SwitchedOff() override { isTrigger = false; }
     void TriggerEntered(Collider& other) override;
     void TriggerExited(Collider& other) override;
 };

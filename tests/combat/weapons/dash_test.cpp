@@ -67,6 +67,19 @@ TEST_F(Dash, PiercingHitsEachBodyOnceAndSparesArmour) {
     EXPECT_LT(second.Live(), third.Live()) << "the charge, and so the damage, wanes";
 }
 
+TEST_F(Dash, TheSphereItselfStrikesWhatItTouches) {
+    // With the sweep ahead blind, only the sphere's own contacts can find the body.
+    Weapon().checkCollisionImpactLayer = {};
+    Shoot(80, kEast);
+    ASSERT_TRUE(world.RunUntil([&] { return Weapon().isActiveImpact; }));
+    const Vec3 middle = hero->mobParameter->GetAveragePosition();
+    const Character& rival = SpawnRival({middle.x + 1.5f, middle.y});
+    Finish();
+    EXPECT_LT(rival.Live(), 100);
+    EXPECT_TRUE(rival.mobParameter->isUnconscious);
+    EXPECT_EQ(world.Logged("Bull Damage object Rival1"), 1);
+}
+
 TEST_F(Dash, LetGoDuringAKnockDownItSetsOffOnceTheFighterIsUp) {
     hero->unconsciousTime = 0.6f;
     hero->mobParameter->isRagdol(true);
