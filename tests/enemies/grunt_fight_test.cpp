@@ -10,6 +10,7 @@
 #include "enemies/simple/enemy_default.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/label.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/asset_store.h"
 #include "game/main/game_logic.h"
 #include "harness/campaign.h"
@@ -213,6 +214,26 @@ TEST(Civilian, ShoutsAndStaysOnTheLedgeHoweverHighThePlayerFlies) {
         EXPECT_EQ(civilian.face->Shown(), c.face);
         EXPECT_EQ(civilian.textMp->text, c.shout);
         EXPECT_TRUE(civilian.textGo->IsActive());
+    }
+}
+
+TEST(Civilian, KnockedFlatWhenThePlayerDiesGetsUpWhereItLies) {
+    Outpost fight(OnLedge("gunner", {-6, -3}) + Placed("Scenery/Street", "templates/scenery/meadow/slab", kLedge) +
+                  Placed("Bystander", "templates/enemies/civilians/praying", kLedge) +
+                  Placed("Onlooker", "templates/enemies/civilians/taunting", {kLedge.x - 2, kLedge.y}));
+    fight.campaign.pilot.StartFight();
+    fight.game.Run(0.5f);
+    std::vector<Civilian*> civilians = fight.game.world().SceneRoot().GetAllInChildren<Civilian>();
+    ASSERT_EQ(civilians.size(), 2u);
+    for (Civilian* civilian : civilians) {
+        civilian->mobParameter->isRagdol(true);
+        civilian->mobParameter->MainBone()->node().Position(civilian->node().Position() + Vec3{1.5f, 0.3f, 0});
+    }
+    fight.game.Step();
+    fight.player().mobParameter->Damage(1e6f);
+    for (const Civilian* civilian : civilians) {
+        EXPECT_NEAR(civilian->node().Position().x, civilian->mobParameter->MainBonePosition().x, 0.05f)
+            << civilian->node().Name();
     }
 }
 

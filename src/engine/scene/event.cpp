@@ -10,6 +10,7 @@ namespace vf {
 namespace {
 
 constexpr std::string_view kSceneTarget = "scene";
+constexpr std::string_view kEveryTarget = "every";
 
 size_t totalListeners = 0;
 
@@ -19,6 +20,7 @@ size_t totalListeners = 0;
 struct EventBase::Binding {
     Ref<Object> target;
     const Type* sceneType = nullptr;  ///< Set when the target is whichever component of this type the scene has.
+    bool isEvery = false;             ///< Then it is every active one.
     OperationCall call;
 
     static Binding Read(const Value& value, Loader& loader, const std::type_info* argumentType) {
@@ -29,7 +31,9 @@ struct EventBase::Binding {
             value.Fail(Concat("'", text.callee, "' is not of the form target:Type.Operation"));
         }
         Binding binding;
-        if (text.callee.substr(0, colon) == kSceneTarget) {
+        const std::string_view target = std::string_view(text.callee).substr(0, colon);
+        if (target == kSceneTarget || target == kEveryTarget) {
+            binding.isEvery = target == kEveryTarget;
             binding.sceneType = Type::Find(text.callee.substr(colon + 1, dot - colon - 1));
             if (!binding.sceneType) value.Fail(Concat("unknown type in '", text.callee, "'"));
         } else {
@@ -42,6 +46,12 @@ struct EventBase::Binding {
     }
 
     void Fire(const Argument& argument) const {
+        if (isEvery) {
+            for (const Ref<Component> each : World::Current().FindAll(*sceneType)) {
+                if (each) Guarded(each.get(), [&] { call.Run(*each, argument); });
+            }
+            return;
+        }
         Object* object = sceneType ? World::Current().FindFirst(*sceneType) : target.get();
         if (object) Guarded(object, [&] { call.Run(*object, argument); });
     }

@@ -21,6 +21,14 @@ Component* FindBelow(const Node& node, const Type& type, bool includeInactive) {
     return nullptr;
 }
 
+void CollectBelow(const Node& node, const Type& type, std::vector<Component*>& found) {
+    if (!node.IsActive()) return;
+    for (const auto& component : node.Components()) {
+        if (component->GetType().Is(type)) found.push_back(component.get());
+    }
+    for (const auto& child : node.Children()) CollectBelow(*child, type, found);
+}
+
 }  // namespace
 
 World::CurrentScope::CurrentScope(World& world) {
@@ -175,6 +183,12 @@ Node& World::CreateNode(std::string name, Node* parent) {
 Component* World::FindFirst(const Type& type) const {
     Component* active = FindBelow(*sceneRoot_, type, false);
     return active ? active : FindBelow(*sceneRoot_, type, true);
+}
+
+std::vector<Component*> World::FindAll(const Type& type) const {
+    std::vector<Component*> found;
+    CollectBelow(*sceneRoot_, type, found);
+    return found;
 }
 
 void World::ReplaceScene(const Node& scene) {

@@ -65,6 +65,8 @@ public:
     T* FindFirst() const {
         return static_cast<T*>(FindFirst(T::StaticType()));
     }
+    /// Every component of a type on an active node of the scene, in the order of the tree.
+    std::vector<Component*> FindAll(const Type& type) const;
     /// Destroys everything that is not kept across scenes and puts the children of `scene` in its place.
     void ReplaceScene(const Node& scene);
 

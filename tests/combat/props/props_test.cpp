@@ -29,6 +29,24 @@ TEST(Bomb, AHitLightsItAndItsBlastSetsOffItsNeighbourButNotADistantOne) {
     EXPECT_TRUE(distant);
 }
 
+TEST(Bomb, TheKegReachesFartherThanTheSmallBomb) {
+    struct Case {
+        const char* bomb;
+        bool isReached;
+    };
+    for (const Case& each : {Case{"props/bomb", false}, Case{"props/bomb_large", true}}) {
+        SCOPED_TRACE(each.bomb);
+        Sandbox world;
+        world.AddGround();
+        const Ref<Node> bomb = &world.Place(each.bomb, {0, 0.6f, 0});
+        // Beyond the smallest blast, within the largest.
+        const MobParameter& bystander = world.AddBody({-4.4f, 0, 0});
+        bomb->Get<MobParameter>()->Damage(1);
+        ASSERT_TRUE(world.RunUntil([&] { return !bomb; }, 2));
+        EXPECT_EQ(bystander.live() < 100, each.isReached);
+    }
+}
+
 TEST(Bomb, SlowMotionStretchesItsOneFuseTwiceOver) {
     Sandbox world;
     const Ref<Bomb> bomb = world.Place("props/bomb", {}, "Bomb: {timer: 2}").Get<Bomb>();
