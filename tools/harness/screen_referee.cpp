@@ -134,28 +134,30 @@ private:
                    .alpha = alpha,
                    .inWorld = inWorld_,
                    .depth = inWorld_ ? camera_->WorldToScreenPoint(node.DrawnPosition()).z : 0};
-        if (!label && image->sprite && !image->stretch && image->slice <= 0) {
-            const auto* picture = dynamic_cast<const Snapshot*>(image->sprite.get());
-            const std::optional<Area> ink = picture ? InkOf(*picture) : std::nullopt;
-            const Area local = FittedInto(UiRect::AreaOf(node), Vec2(image->sprite->Size()));
-            const std::optional<Area> whole = ScreenArea(node, local);
-            // A picture seen through a mask of about its own size is a framed portrait, which its card may label.
-            const bool isFramed = from.clip && whole && Surface(*from.clip) < kFrameShare * Surface(*whole);
-            if (ink && !isFramed) {
-                const std::optional<Area> onScreen = ScreenArea(node, {local.At(ink->min), local.At(ink->max)});
-                if (!onScreen) return;
-                seen.screen = *onScreen;
-                seen.isFigure = true;
-            }
-        }
         if (label) {
             const Area letters = label->LetterArea();
             const std::optional<Area> onScreen = letters.IsEmpty() ? std::nullopt : ScreenArea(node, letters);
             if (!onScreen) return;
             seen.label = label;
             seen.screen = *onScreen;
+        } else if (const std::optional<Area> figure = FigureIn(node, *image, from)) {
+            seen.screen = *figure;
+            seen.isFigure = true;
         }
         drawn.push_back(seen);
+    }
+
+    /// Where a picture of a figure that stands free has ink on the screen.
+    std::optional<Area> FigureIn(const Node& node, const Image& image, const Inherited& from) {
+        const auto* picture = dynamic_cast<const Snapshot*>(image.sprite.get());
+        if (!picture || image.stretch || image.slice > 0) return std::nullopt;
+        const std::optional<Area> ink = InkOf(*picture);
+        const Area local = FittedInto(UiRect::AreaOf(node), Vec2(picture->Size()));
+        const std::optional<Area> whole = ScreenArea(node, local);
+        // A picture seen through a mask of about its own size is a framed portrait, which its card may label.
+        const bool isFramed = from.clip && whole && Surface(*from.clip) < kFrameShare * Surface(*whole);
+        if (!ink || isFramed) return std::nullopt;
+        return ScreenArea(node, {local.At(ink->min), local.At(ink->max)});
     }
 
     /// The share of a picture of a figure that the figure covers, read from the device once it has been drawn.
