@@ -60,8 +60,8 @@ std::string SaveWithEntries(int entries) {
 }
 
 /// The save system's first frame, which reads the save and writes it back.
-double SecondsToStart(TestWorld& world, const std::string& file) {
-    EXPECT_FALSE(ReplaceFile(SaveSystem::ins->FilePath(), file));
+double SecondsToStart(TestWorld& world, const std::string& path, const std::string& file) {
+    EXPECT_FALSE(ReplaceFile(path, file));
     world.Restart();
     const auto start = std::chrono::steady_clock::now();
     StartSaveSystem(world);
@@ -70,15 +70,15 @@ double SecondsToStart(TestWorld& world, const std::string& file) {
 
 TEST(LargeSave, TakesTimeToStartInProportionToItsEntries) {
     TestWorld world;
-    StartSaveSystem(world);
+    const std::string path = StartSaveSystem(world).FilePath();
     const std::string few = SaveWithEntries(5000);
     const std::string many = SaveWithEntries(50000);
     // The best of three, taken in turns so that a busy machine slows both alike.
     double fewSeconds = std::numeric_limits<double>::infinity();
     double manySeconds = fewSeconds;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        fewSeconds = std::min(fewSeconds, SecondsToStart(world, few));
-        manySeconds = std::min(manySeconds, SecondsToStart(world, many));
+        fewSeconds = std::min(fewSeconds, SecondsToStart(world, path, few));
+        manySeconds = std::min(manySeconds, SecondsToStart(world, path, many));
         EXPECT_EQ(SaveSystem::ins->parameters.Entries().size(),
                   SaveFromJson(*SaveSystem::ins->decrypt(many))->parameters.size());
     }
