@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
+#include "engine/base/format.h"
 #include "engine/data/documents.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/asset_store.h"
@@ -24,6 +25,7 @@ using Duration = std::chrono::duration<float>;
 
 constexpr const char* kName = "Voltfist";
 constexpr int kFirstScene = 0;
+constexpr std::size_t kFramesPerReport = 120;
 
 /// A little short of the frame, so that on a display that keeps the pace itself no refresh is slept through.
 Duration ShortestFrame(int framesPerSecond) {
@@ -38,7 +40,8 @@ Application::Application(const Options& options)
       lock_(dataFolder_),
       window_(kName, options.size),
       context_(window_.Handle()),
-      world_(MakeSurroundings(options)) {
+      world_(MakeSurroundings(options)),
+      reportsFrames_(options.verbose) {
     Log(kName, " ", world_.Settings().version, ", seed ", world_.GetSurroundings().seed);
     world_.Get<Haptics>().motor = [this](HapticPreset preset) { motor_.Play(RumbleOf(preset)); };
     world_.Get<Links>().browser = Window::Browse;
@@ -51,6 +54,7 @@ void Application::Run() {
         std::this_thread::sleep_for(ShortestFrame(world_.targetFrameRate) - (WallClock::now() - previous));
         const auto now = WallClock::now();
         Frame(Duration(now - previous).count());
+        CountFrame(Duration(now - previous).count());
         previous = now;
     }
 }
@@ -79,6 +83,15 @@ void Application::ConnectAudio() {
         if (!IsFragment(path)) recipes.push_back(world_.Assets().Require<AudioClip>(path).Recipe());
     }
     world_.Provide(std::move(device)).Prepare(std::move(recipes));
+}
+
+void Application::CountFrame(float realSeconds) {
+    if (!reportsFrames_) return;
+    frameSeconds_.push_back(realSeconds);
+    if (frameSeconds_.size() < kFramesPerReport) return;
+    std::ranges::nth_element(frameSeconds_, frameSeconds_.begin() + kFramesPerReport / 2);
+    Log(Format("Median frame {0:F1} ms", frameSeconds_[kFramesPerReport / 2] * 1000));
+    frameSeconds_.clear();
 }
 
 void Application::Frame(float realSeconds) {

@@ -25,6 +25,8 @@ private:
     Surroundings MakeSurroundings(const Options& options) const;
     void ConnectAudio();
     void Frame(float realSeconds);
+    /// With --verbose: logs the median time between frames, every few seconds.
+    void CountFrame(float realSeconds);
 
     // The world comes last: it uses the rest until it has ended.
     std::filesystem::path assetFolder_;
@@ -34,6 +36,8 @@ private:
     gl::Context context_;
     RumbleMotor motor_;
     World world_;
+    bool reportsFrames_ = false;
+    std::vector<float> frameSeconds_;
 };
 
 }  // namespace vf

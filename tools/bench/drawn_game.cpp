@@ -8,8 +8,10 @@
 
 namespace vf {
 
-DrawnGame::DrawnGame()
-    : game({.shotsFolder = pictures_.Path()}), campaign(game, 1), screen_(game.world().ScreenSize(), {}) {}
+DrawnGame::DrawnGame(Vec2 screenSize)
+    : game({.shotsFolder = pictures_.Path(), .screenSize = screenSize}),
+      campaign(game, 1),
+      screen_(game.world().ScreenSize(), {}) {}
 
 void DrawnGame::Load() {
     game.afterFrame = [this] { Draw(); };

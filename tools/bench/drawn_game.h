@@ -10,7 +10,7 @@ class DrawnGame {
     TempFolder pictures_;
 
 public:
-    DrawnGame();
+    explicit DrawnGame(Vec2 screenSize = {540, 960});
 
     /// Draws through the intro and the loading screen, which is when the game prepares what it will show.
     void Load();

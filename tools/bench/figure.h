@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,13 @@ private:
 inline double Median(std::vector<double> samples) {
     std::ranges::sort(samples);
     return samples.at(samples.size() / 2);
+}
+
+/// The sample that this share of the others does not exceed: 0.99 for the 99th percentile.
+inline double Percentile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    const auto index = static_cast<std::size_t>(std::lround(share * static_cast<double>(samples.size() - 1)));
+    return samples.at(index);
 }
 
 inline void ReportMilliseconds(benchmark::State& state, double (*measure)(benchmark::UserCounters&)) {

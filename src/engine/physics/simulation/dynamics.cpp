@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/physics/simulation/bullet_math.h"
 
@@ -110,7 +111,9 @@ void Dynamics::Step(float seconds) {
         ScaleLimitBias(*world.getConstraint(i), pace);
         WakeCarried(*world.getConstraint(i));
     }
+    const auto start = std::chrono::steady_clock::now();
     world.stepSimulation(seconds, 0);
+    solverSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Dynamics::CollectContacts(std::vector<PartContact>& contacts) const {

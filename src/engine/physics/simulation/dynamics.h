@@ -61,10 +61,13 @@ public:
     void Step(float seconds);
     /// Appends one contact for each pair of parts that touched in the last step.
     void CollectContacts(std::vector<PartContact>& contacts) const;
+    /// Seconds spent inside the rigid-body library's own step, since the start.
+    double SolverSeconds() const { return solverSeconds_; }
 
 private:
     struct Solver;
     std::unique_ptr<Solver> solver_;
+    double solverSeconds_ = 0;
 };
 
 /// One body in the solver, for as long as this object lives.

@@ -1,5 +1,7 @@
 #include "engine/physics/simulation/physics_scene.h"
 
+#include <chrono>
+
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/simulation/body_mirror.h"
@@ -86,6 +88,7 @@ void PhysicsScene::Simulate() {
     const float seconds = Time::FixedDelta();
     // A component's physics step may just have stopped time.
     if (seconds <= 0) return;
+    const auto start = std::chrono::steady_clock::now();
     for (Collider* collider : std::exchange(homeless_, {})) House(*collider);
     for (const BodyMirror* mirror : mirrors_) {
         if (mirror->IsDynamic() && mirror->Body()->assembly) SpreadBlow(*mirror->Body(), seconds);
@@ -95,6 +98,7 @@ void PhysicsScene::Simulate() {
     dynamics_.Step(seconds);
     MoveNodes();
     FindTouches();
+    physicsSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     touches_.Announce();
 }
 

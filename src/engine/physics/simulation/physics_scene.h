@@ -31,6 +31,11 @@ public:
     void Add(Joint& joint) { joints_.push_back(&joint); }
     void Remove(Joint& joint) { std::erase(joints_, &joint); }
 
+    /// Seconds spent stepping physics since the start, apart from the game's own answers to touches; and the part of
+    /// them that the rigid-body library spent in its own step.
+    double PhysicsSeconds() const { return physicsSeconds_; }
+    double SolverSeconds() const { return dynamics_.SolverSeconds(); }
+
 private:
     void Simulate() override;
 
@@ -53,6 +58,7 @@ private:
     std::vector<PartContact> contacts_;
     TouchTracker touches_;
     uint32_t lastSerial_ = 0;
+    double physicsSeconds_ = 0;
 };
 
 }  // namespace vf
