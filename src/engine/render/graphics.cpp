@@ -15,6 +15,16 @@ namespace {
 
 constexpr Color kEmptyScreen = Color::Hex(0x1B1040);
 constexpr float kLowestResolution = 0.1f;
+/// A software rasteriser shades a screen of the usual phone's pixels at sixty frames a second, and no more. On a
+/// larger screen the 3D view is drawn at this many pixels and enlarged, while the interface keeps the screen's.
+constexpr float kMostViewPixels = 540 * 960;
+
+/// The fraction of the screen's resolution at which the 3D view is drawn.
+float ViewResolution(float chosen, IVec2 screen) {
+    const float pixels = static_cast<float>(screen.x) * static_cast<float>(screen.y);
+    const float affordable = pixels > kMostViewPixels ? std::sqrt(kMostViewPixels / pixels) : 1;
+    return Clamp(std::min(chosen, affordable), kLowestResolution, 1);
+}
 
 Vec4 Premultiplied(const Color& color) { return {color.Rgb() * color.a, color.a}; }
 
@@ -63,7 +73,7 @@ void Graphics::DrawFrame(gl::Surface screen) {
         gl::Clear(kEmptyScreen.Rgba());
         context_.SetView({{}, kNoRotation, {}, screen.size}, nullptr);
     } else {
-        const float resolution = Clamp(world_.viewResolutionScale, kLowestResolution, 1);
+        const float resolution = ViewResolution(world_.viewResolutionScale, screen.size);
         DrawCamera(*cameras.front(), std::span(cameras).subspan(1), screen, resolution);
         context_.SetView(ViewOf(*cameras.front(), screen.size), scene_.lighting);
     }
@@ -103,7 +113,12 @@ void Graphics::DrawCamera(const Camera& camera, std::span<Camera* const> laidOve
         DrawScene(*later, scene.Size());
     }
     context_.SetView(ViewOf(camera, scene.Size()), scene_.lighting);
-    SmoothEdges(ApplyEffects(camera, scene.Picture()), output);
+    const gl::Texture& finished = ApplyEffects(camera, scene.Picture());
+    if (scene.Size() == output.size) return SmoothEdges(finished, output);
+    // Smoothed at its own size, which costs a quarter as much at half the resolution, then enlarged by one read.
+    const gl::Target& smoothed = context_.Scratch(scene.Size(), gl::PixelFormat::Rgba);
+    SmoothEdges(finished, smoothed.AsSurface());
+    context_.Copy(smoothed.Picture(), output);
 }
 
 void Graphics::DrawScene(const Camera& camera, IVec2 size) {
