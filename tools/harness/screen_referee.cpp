@@ -225,8 +225,9 @@ bool ShowsFraction(std::string_view text) {
 
 class Judge {
 public:
-    Judge(World& world, Survey& survey)
-        : world_(world),
+    Judge(World& world, Survey& survey, bool judgeWorldUnderScreen)
+        : judgeWorldUnderScreen_(judgeWorldUnderScreen),
+          world_(world),
           window_{{0, 0}, world.ScreenSize()},
           drawn_(std::move(survey.drawn)),
           buttons_(std::move(survey.buttons)),
@@ -295,9 +296,8 @@ private:
         for (size_t i = index + 1; i < drawn_.size(); ++i) {
             const Drawn& over = drawn_[i];
             if (over.label || IsBelow(*over.node, *text.node)) continue;
-            // In the world what stands nearer may hide what stands behind it. How the screen's own elements lie over
-            // the world depends on where the camera is, and is not judged here.
-            if (text.inWorld && (!over.inWorld || over.depth < text.depth)) continue;
+            // In the world what stands nearer may hide what stands behind it.
+            if (text.inWorld && (over.inWorld ? over.depth < text.depth : !judgeWorldUnderScreen_)) continue;
             const std::optional<Area> seen = over.clip ? over.clip->Intersection(over.screen) : over.screen;
             if (Surface(seen->Intersection(text.screen)) > kMayHide * letters) {
                 Report(text, Concat("is covered by ", over.node->Path()));
@@ -366,6 +366,7 @@ private:
         return false;
     }
 
+    bool judgeWorldUnderScreen_;
     World& world_;
     Area window_;
     std::vector<Drawn> drawn_;
@@ -382,19 +383,21 @@ std::string ScreenReferee::Finding::Describe() const {
 
 namespace {
 
-std::vector<ScreenReferee::Finding> Look(World& world, bool isSettled) {
+std::vector<ScreenReferee::Finding> Look(World& world, bool isSettled, bool judgeWorldUnderScreen) {
     Survey survey(world);
     for (Canvas* canvas : world.Get<CanvasSystem>().Canvases()) {
         canvas->LayOut();
         survey.Walk(*canvas);
     }
-    return Judge(world, survey).Findings(isSettled);
+    return Judge(world, survey, judgeWorldUnderScreen).Findings(isSettled);
 }
 
 }  // namespace
 
-std::vector<ScreenReferee::Finding> ScreenReferee::Inspect(World& world) { return Look(world, true); }
+std::vector<ScreenReferee::Finding> ScreenReferee::Inspect(World& world, bool judgeWorldUnderScreen) {
+    return Look(world, true, judgeWorldUnderScreen);
+}
 
-std::vector<ScreenReferee::Finding> ScreenReferee::InspectMoving(World& world) { return Look(world, false); }
+std::vector<ScreenReferee::Finding> ScreenReferee::InspectMoving(World& world) { return Look(world, false, false); }
 
 }  // namespace vf

@@ -21,8 +21,9 @@ public:
         std::string Describe() const;
     };
 
-    /// What is wrong with the screen as it was laid out at the end of the last frame.
-    static std::vector<Finding> Inspect(World& world);
+    /// What is wrong with the screen as it was laid out at the end of the last frame. How the screen's own elements lie
+    /// over texts in the world depends on where the camera is, and is judged only when asked for.
+    static std::vector<Finding> Inspect(World& world, bool judgeWorldUnderScreen = false);
     /// Only what may go wrong while things move, for every frame: a wallet showing a fraction, and a floating text
     /// crossing another text.
     static std::vector<Finding> InspectMoving(World& world);

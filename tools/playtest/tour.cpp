@@ -32,7 +32,9 @@ class ScreenFaults {
 public:
     void Watch(HeadlessGame& game, std::string_view stop) {
         game.onShot = [this, &game](const std::string& screen) {
-            Note(game, screen, ScreenReferee::Inspect(game.world()));
+            // These show a training level's finish from afar, to see that its sign clears the joystick and the bars.
+            const bool judgeWorld = screen.starts_with("training_finish");
+            Note(game, screen, ScreenReferee::Inspect(game.world(), judgeWorld));
             lastScreen_ = screen;
         };
         lastScreen_ = Concat("the start of ", stop);
