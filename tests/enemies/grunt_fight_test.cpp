@@ -8,9 +8,12 @@
 #include "enemies/props/shield_bullet.h"
 #include "enemies/simple/civilian.h"
 #include "enemies/simple/enemy_default.h"
+#include "enemies/simple/lookout.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/label.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/material.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/asset_store.h"
 #include "game/main/game_logic.h"
 #include "harness/campaign.h"
@@ -72,6 +75,26 @@ TEST(Grunt, EveryKindTurnsToThePlayerAndKeepsAttackingOnceTheFightHasBegun) {
             EXPECT_TRUE(fight.IsPlayerHurt());
         }
     }
+}
+
+TEST(Grunt, ItsOutlineFlaresAsItStartsAnAttackAndFadesAtOnce) {
+    Outpost fight(OnLedge("gunner"));
+    const MobParameter& body = *fight.grunt->mobParameter;
+    const auto outline = [&] {
+        const Material& skin = body.skinnedMeshRenderers.front()->DrawnMaterial();
+        return std::pair{skin.GetColor("_OutlineColor").WithAlpha(1), skin.GetFloat("_Outline")};
+    };
+    const auto resting = outline();
+    std::optional<std::pair<Color, float>> flare;
+    fight.Find<Lookout>()->onAlert.Add([&] { flare = outline(); });
+    fight.campaign.pilot.StartFight();
+    ASSERT_TRUE(fight.game.RunUntil([&] { return flare.has_value(); }, 10));
+    // Already a frame into its fade.
+    EXPECT_NEAR(flare->first.r, body.selectOutlineColor.r, 0.1f);
+    EXPECT_NEAR(flare->second, body.outlineWigth, 1);
+    EXPECT_GT(flare->second, 1.5f * resting.second);
+    fight.game.Run(0.3f);
+    EXPECT_EQ(outline(), resting);
 }
 
 TEST(Grunt, HoldsFireWhileThePlayerIsBehindCover) {
