@@ -1,4 +1,5 @@
 #include "core/camera/camera_manager.h"
+#include "core/motion/follow_move_object.h"
 #include "core/motion/follow_target.h"
 #include "core/motion/timer_change_parent.h"
 #include "engine/physics/rigid_body.h"
@@ -45,15 +46,24 @@ TEST(Motion, AFollowerWithNothingToFollowSaysSo) {
 TEST(Motion, ABackgroundLayerSlidesWithTheCameraBetweenItsLimits) {
     TestWorld world;
     Node& camera = SpawnCamera(world);
-    const Node& layer = world.Spawn(R"(
-position: [0, 0, 30]
-FollowMoveObject: {horizontalMin: -1, horizontalMax: 1, followHorizontalMin: 0, followHorizontalMax: 8, verticalMin: 3, verticalMax: 9}
+    // It moves the node that `tr` names, here a child, and keeps where it put it.
+    Node& holder = world.Spawn(R"(
+FollowMoveObject: {tr: ./Layer, horizontalMin: -1, horizontalMax: 1, followHorizontalMin: 0, followHorizontalMax: 8, verticalMin: 3, verticalMax: 9}
+children: {Layer: {position: [0, 0, 30]}}
 )");
+    const auto& slider = *holder.Get<FollowMoveObject>();
+    const Node& layer = *slider.tr;
+    EXPECT_EQ(slider.followT.get(), &camera);
     for (const auto& [cameraX, layerX] : {std::pair{-5.0f, -1.0f}, {6, 0.5f}, {20, 1}}) {
         camera.Position({cameraX, 4, 0});
         world.Step(2);
         EXPECT_TRUE(Near(layer.Position(), {layerX, 3, 30}));
+        EXPECT_TRUE(Near(slider.postion, layer.Position()));
     }
+    EXPECT_EQ(holder.Position(), Vec3{});
+    EXPECT_TRUE(slider.isActive);
+    holder.SetActive(false);
+    EXPECT_FALSE(slider.isActive);
 }
 
 TEST(Motion, ADrifterComesRoundAgainFromTheOtherSide) {

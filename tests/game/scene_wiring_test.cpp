@@ -7,6 +7,7 @@
 #include "core/stats/idle_parameters_container.h"
 #include "core/wallet/currency.h"
 #include "engine/canvas/ui_rect.h"
+#include "engine/render/lighting.h"
 #include "engine/scene/scene_loader.h"
 #include "game/levels/level_manager.h"
 #include "game/levels/level_scene_manager.h"
@@ -135,6 +136,23 @@ TEST(SceneLocations, TheDebugPanelsLocationHoldsTheWholeCampaign) {
     EXPECT_EQ(LevelSceneManager::ins->countLevelGroup, game.levelManager->GetCountLevels());
     EXPECT_EQ(LevelSceneManager::ins->GetCountLevels(), game.levelManager->GetCountLevels());
     EXPECT_EQ(LevelSceneManager::ins->GetSceneId(), 2);
+}
+
+TEST(CraterSky, TheLastLevelLaysItsOwnPresetOverTheGroupsSky) {
+    TestWorld world;
+    GameLogic& game = OpenMainScene(world);
+    const auto fog = [&] { return world->FindFirst<Lighting>()->fogColor; };
+    game.Level(29);
+    game.GenerationLevel();
+    world.Step(2);
+    const Color group = fog();
+    game.Level(30);
+    game.GenerationLevel();
+    world.Step(2);
+    const auto* preset = world->FindFirst<SkySettingPatern>();
+    ASSERT_TRUE(preset);
+    EXPECT_EQ(fog(), preset->fogC);
+    EXPECT_NE(fog(), group);
 }
 
 }  // namespace

@@ -8,26 +8,38 @@
 namespace vf {
 
 VF_DESCRIBE(FollowMoveObject) {
-    VF_FIELDS(horizontalMin, horizontalMax, verticalMin, verticalMax, followHorizontalMin, followHorizontalMax,
-              followVerticalMin, followVerticalMax);
+    VF_FIELDS(tr, followT, horizontalMin, horizontalMax, verticalMin, verticalMax, followHorizontalMin,
+              followHorizontalMax, followVerticalMin, followVerticalMax, postion, isFixedUpdate);
 }
 
-void FollowMoveObject::SwitchedOn() { following_ = StartRoutine(Follow()); }
+void FollowMoveObject::SwitchedOn() {
+    const CameraManager* camera = CoreGameLogic::coreIns ? CoreGameLogic::coreIns->GetCamera() : nullptr;
+    followT = camera ? &camera->node() : nullptr;
+    if (!following_.IsRunning()) following_ = StartRoutine(Follow());
+}
+
+void FollowMoveObject::SwitchedOff() {
+    isActive = false;
+    following_.Stop();
+}
 
 Routine FollowMoveObject::Follow() {
-    while (true) {
-        const CameraManager* camera = CoreGameLogic::coreIns ? CoreGameLogic::coreIns->GetCamera() : nullptr;
-        if (camera) SlideTo(camera->node().Position());
+    isActive = true;
+    while (isActive) {
+        const CameraManager* camera = followT ? followT->Get<CameraManager>() : nullptr;
+        isFixedUpdate = camera && camera->isPhysicTime;
+        if (followT) SlideTo(followT->Position());
         // Moving in the same beat as the camera keeps the layer from shivering against it.
-        co_await NextStep{camera && camera->isPhysicTime};
+        co_await NextStep{isFixedUpdate};
     }
 }
 
-void FollowMoveObject::SlideTo(Vec3 camera) const {
-    node().Position(
-        {Lerp(horizontalMin, horizontalMax, InverseLerp(followHorizontalMin, followHorizontalMax, camera.x)),
-         Lerp(verticalMin, verticalMax, InverseLerp(followVerticalMin, followVerticalMax, camera.y)),
-         node().Position().z});
+void FollowMoveObject::SlideTo(Vec3 camera) {
+    Node& layer = tr ? *tr : node();
+    postion = {Lerp(horizontalMin, horizontalMax, InverseLerp(followHorizontalMin, followHorizontalMax, camera.x)),
+               Lerp(verticalMin, verticalMax, InverseLerp(followVerticalMin, followVerticalMax, camera.y)),
+               layer.Position().z};
+    layer.Position(postion);
 }
 
 }  // namespace vf
