@@ -107,22 +107,25 @@ void Graphics::DrawCamera(const Camera& camera, std::span<Camera* const> laidOve
         context_.Scratch(Vec2(output.size) * resolution, gl::PixelFormat::HalfFloat, gl::Depth::With);
     scene.Bind();
     gl::Clear(Premultiplied(camera.backgroundColor));
-    DrawScene(camera, scene.Size());
+    // An ink line one pixel wide breaks up, and enlarged it shows; a view drawn smaller gets somewhat wider lines.
+    const float ink = 1 / std::sqrt(resolution);
+    DrawScene(camera, scene.Size(), ink);
     for (const Camera* later : laidOver) {
         later->background == Background::Keep ? gl::ClearDepth() : gl::Clear(Premultiplied(later->backgroundColor));
-        DrawScene(*later, scene.Size());
+        DrawScene(*later, scene.Size(), ink);
     }
     context_.SetView(ViewOf(camera, scene.Size()), scene_.lighting);
     const gl::Texture& finished = ApplyEffects(camera, scene.Picture());
     if (scene.Size() == output.size) return SmoothEdges(finished, output);
-    // Smoothed at its own size, which costs a quarter as much at half the resolution, then enlarged by one read.
+    // Smoothed at its own size, which costs a quarter as much at half the resolution, then enlarged by the device's
+    // own stretching copy, which is quicker than a shader's.
     const gl::Target& smoothed = context_.Scratch(scene.Size(), gl::PixelFormat::Rgba);
     SmoothEdges(finished, smoothed.AsSurface());
-    context_.Copy(smoothed.Picture(), output);
+    smoothed.AsSurface().StretchOnto(output);
 }
 
-void Graphics::DrawScene(const Camera& camera, IVec2 size) {
-    context_.SetView(ViewOf(camera, size), scene_.lighting);
+void Graphics::DrawScene(const Camera& camera, IVec2 size, float inkScale) {
+    context_.SetView(ViewOf(camera, size), scene_.lighting, inkScale);
     const bool showsSky = camera.background == Background::Sky && scene_.lighting;
     DrawList(scene_.renderers, context_.view, camera.cullingMask)
         .Draw(context_, showsSky ? scene_.lighting->skybox.get() : nullptr);

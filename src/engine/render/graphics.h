@@ -36,7 +36,7 @@ private:
     void DrawFrame(gl::Surface screen);
     void TakeSnapshot(const Snapshot& snapshot);
     void DrawCamera(const Camera& camera, std::span<Camera* const> laidOver, gl::Surface output, float resolution);
-    void DrawScene(const Camera& camera, IVec2 size);
+    void DrawScene(const Camera& camera, IVec2 size, float inkScale);
     const gl::Texture& ApplyEffects(const Camera& camera, const gl::Texture& scene);
     void SmoothEdges(const gl::Texture& picture, gl::Surface output);
 

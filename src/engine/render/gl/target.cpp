@@ -30,6 +30,14 @@ std::vector<std::uint8_t> Surface::Read() const {
     return pixels;
 }
 
+void Surface::StretchOnto(const Surface& destination) const {
+    destination.Bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, destination.size.x, destination.size.y, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, destination.id);
+}
+
 Target::Target(IVec2 size, TextureOptions options, Depth depth) : color_(size, options) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);

@@ -16,6 +16,8 @@ struct Surface {
     void Bind() const;
     /// Its pixels as RGBA bytes, bottom row first. Not for half-float targets.
     std::vector<std::uint8_t> Read() const;
+    /// Fills another surface with this one's picture, stretched and filtered, and leaves that one bound.
+    void StretchOnto(const Surface& destination) const;
 };
 
 enum class Depth { Without, With };
