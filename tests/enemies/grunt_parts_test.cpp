@@ -3,6 +3,7 @@
 #include "combat/body/bone.h"
 #include "combat/health/aim_marker.h"
 #include "combat/health/hit_rule.h"
+#include "combat/projectiles/blast_bullet.h"
 #include "core/context/core_game_logic.h"
 #include "enemies/props/enemy_armor.h"
 #include "enemies/props/gun_object.h"
@@ -11,6 +12,7 @@
 #include "enemies/simple/enemy_default.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/pool.h"
 #include "support/sandbox.h"
 
 namespace vf {
@@ -263,6 +265,40 @@ TEST(RuneArmour, CountsEachSolidMissileOnceAndBreaksOnTheFourth) {
     strike("Bullet", 1);
     yard.Run(0.5f);
     EXPECT_FALSE(armour.isLive());
+    EXPECT_FALSE(armour.armorGo->IsActive());
+}
+
+TEST(RuneArmour, FeelsEachFlightOfTheGamesBallOnceHoweverOftenItPassesThrough) {
+    Yard yard;
+    auto& armour = *yard.Place("enemies/gear/rune_armour", {0, 5, 0}).Get<EnemyArmor>();
+    yard.Define("ball", "extends: templates/projectiles/energy_ball\nBlastBullet: {dischargeSpeed: 0}");
+    const auto launch = [&](bool isTaran) -> BlastBullet& {
+        auto& ball = *Pool::Spawn(&yard->Assets().Require<Node>("ball"))->Get<BlastBullet>();
+        ball.isTaran = isTaran;
+        ball.Initialize({-5, 5, 0}, kRight);
+        ball.Energy(ball.maxEnergy);
+        ball.ActiveMove(kRight);
+        return ball;
+    };
+    // A ramming ball goes through, is turned back and goes through again: one body, one rune.
+    BlastBullet& first = launch(true);
+    yard.Run(0.8f);
+    ASSERT_GT(first.node().Position().x, 3);
+    first.ActiveMove(-kRight);
+    yard.Run(0.8f);
+    ASSERT_LT(first.node().Position().x, -3);
+    EXPECT_EQ(armour.live, 1);
+    first.Destroy();
+    // Plain balls stop in it. The pool hands the same ball out again, and each new flight counts.
+    for (int shot = 2; shot <= 4; ++shot) {
+        const BlastBullet& ball = launch(false);
+        EXPECT_EQ(&ball, &first);
+        yard.Run(0.8f);
+        EXPECT_FALSE(ball.node().IsActive());
+        EXPECT_EQ(armour.live, shot);
+    }
+    EXPECT_FALSE(armour.isLive());
+    yard.Run(0.5f);
     EXPECT_FALSE(armour.armorGo->IsActive());
 }
 

@@ -15,9 +15,12 @@ namespace {
 
 constexpr std::string_view kMissileTag = "Bullet";
 
-/// False when the body is on the list already.
+/// False when the body is on the list already. A body that has left play is dropped from it, whether it was
+/// destroyed or went back to the pool: a ball that comes out of the pool again is a new shot.
 bool NoteNewcomer(MobParameter* body, std::vector<Ref<MobParameter>>& seen) {
-    if (!body || SweepAndFind(body, seen)) return false;
+    if (!body) return false;
+    std::erase_if(seen, [](const Ref<MobParameter>& entry) { return entry && !entry->node().IsActive(); });
+    if (SweepAndFind(body, seen)) return false;
     seen.emplace_back(body);
     return true;
 }

@@ -12,7 +12,8 @@ class Renderer;
 class Texture;
 
 /// A ring of runes that counts hits, however hard they are, and breaks one hit after its last rune.
-/// A solid missile tagged "Bullet" counts by itself, once; for other attacks, bind a body's `onDamage` to Damage.
+/// Each body tagged "Bullet" that strikes it counts once while it stays in play; its EnemyArmorTrigger feels the
+/// balls, which are triggers, and calls Damage.
 class EnemyArmor : public Component, public ContactListener {
     VF_TYPE(EnemyArmor, Component)
 public:
@@ -48,7 +49,8 @@ private:
     std::vector<Ref<MobParameter>> mobParameters_;
 };
 
-/// Reports each missile tagged "Bullet" the first time that it enters the trigger on this node.
+/// Reports each missile tagged "Bullet" the first time that it enters the trigger on this node, by the body of its
+/// AimMarker. A pooled ball's body is its own, and each of its flights counts as a new one.
 class EnemyArmorTrigger : public Component, public ContactListener {
     VF_TYPE(EnemyArmorTrigger, Component)
 public:
