@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "combat/body/character_ik_anim.h"
 #include "combat/fighters/player.h"
 #include "combat/health/mob_parameter.h"
 #include "combat/projectiles/blast_bullet.h"
@@ -96,6 +97,20 @@ TEST(Grunt, ItsOutlineFlaresAsItStartsAnAttackAndFadesAtOnce) {
     EXPECT_GT(flare->second, 1.5f * resting.second);
     fight.game.Run(0.3f);
     EXPECT_EQ(outline(), resting);
+}
+
+TEST(Grunt, TheGunnersFreeHandReachesForTheBarrelAsHeAims) {
+    Outpost fight(OnLedge("gunner"));
+    fight.campaign.pilot.StartFight();
+    fight.game.Run(2);
+    auto* found = fight.grunt->node().Get<CharacterIkAnim>();
+    ASSERT_TRUE(found);
+    CharacterIkAnim& reach = *found;
+    const auto gap = [&] { return Distance(reach.characterAnim->leftHand->Position(), reach.pointLIk->Position()); };
+    const float held = gap();
+    reach.nextWeightL = 0;
+    fight.game.Run(1);
+    EXPECT_LT(held, gap() - 0.3f) << "the arm hangs once it lets go";
 }
 
 TEST(Grunt, HoldsFireWhileThePlayerIsBehindCover) {
