@@ -14,6 +14,8 @@
 #include "game/training/levels/training_level.h"
 #include "game/training/training_game_logic.h"
 #include "game/training/training_ui_manager.h"
+#include "harness/campaign.h"
+#include "services/adverts/ads_manager.h"
 #include "support/main_scene.h"
 #include "support/started_save.h"
 #include "support/touch.h"
@@ -153,6 +155,23 @@ TEST(CraterSky, TheLastLevelLaysItsOwnPresetOverTheGroupsSky) {
     ASSERT_TRUE(preset);
     EXPECT_EQ(fog(), preset->fogC);
     EXPECT_NE(fog(), group);
+}
+
+TEST(EndScreen, TheFightIsDimmedBehindTheBannerToo) {
+    HeadlessGame game;
+    Campaign campaign(game, 1);
+    campaign.SkipToLevel(2);
+    campaign.pilot.StartFight();
+    GameLogic::ins->Complete();
+    game.Await("the banner", [] { return AdsManager::IsBannerActive(); });
+    game.Run(0.5f);
+    const Node* strip = game.FindActive("End/UnderBanner");
+    ASSERT_TRUE(strip);
+    const Area under = UiRect::ScreenAreaOf(*strip);
+    const Area above = UiRect::ScreenAreaOf(*game.FindActive("End/Dimmer"));
+    EXPECT_GT(AdsManager::BannerHeight(), 40);
+    EXPECT_NEAR(under.min.y, 0, 0.5f);
+    EXPECT_NEAR(under.max.y, above.min.y, 0.5f);
 }
 
 }  // namespace
