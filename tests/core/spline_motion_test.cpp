@@ -1,7 +1,7 @@
 #include "core/motion/splines/spline_node_blend_follow.h"
 #include "core/motion/splines/spline_scaler.h"
 #include "engine/effects/spline_mesh.h"
-#include "support/test_world.h"
+#include "support/sandbox.h"
 
 namespace vf {
 namespace {
@@ -55,6 +55,22 @@ children: {Hand: {rotation: [0, 0, -30]}}
 )");
     world.Step();
     EXPECT_NEAR(mesh.rotation.x, 35, 1e-3f);
+}
+
+TEST(SplineMotion, TheLanternsRockAboutTheirStringAsItSways) {
+    Sandbox world;
+    const Ref<SplineMesh> mesh = world.Place("scenery/city/garland", {}).Get<SplineMesh>();
+    float least = 0;
+    float most = 0;
+    for (int frame = 0; frame < 220; ++frame) {
+        world.Step();
+        least = std::min(least, mesh->rotation.x);
+        most = std::max(most, mesh->rotation.x);
+    }
+    // Rocked both ways within one swing, but never turned over.
+    EXPECT_LT(least, -10);
+    EXPECT_GT(most, 10);
+    EXPECT_LT(most - least, 40);
 }
 
 }  // namespace
