@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "bench/drawn_game.h"
 #include "bench/figure.h"
@@ -133,7 +134,10 @@ double WindowFrame(benchmark::UserCounters& /*counters*/) {
             medians.push_back(ParseNumber(text.substr(report + 13, text.find(" ms") - report - 13)).value_or(0));
         }
     }
+    // The display server tidies up after itself on the first signal; the game, without a display, needs the second.
     kill(-process, SIGTERM);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    kill(-process, SIGKILL);
     if (medians.size() < kReports) throw std::runtime_error("the game in the window ended before it fought");
     // The first report may reach back to the menu.
     medians.erase(medians.begin());
