@@ -4,6 +4,7 @@
 #include "combat/health/hit_rule.h"
 #include "core/sound/sound.h"
 #include "core/stats/idle_parameter_data.h"
+#include "engine/canvas/image.h"
 #include "engine/physics/rigid_body.h"
 #include "support/sparring.h"
 
@@ -102,6 +103,30 @@ TEST_F(Walking, AStickHeldThroughAKnockDownWalksOn) {
     const float start = HeroPosition().x;
     world.Run(1);
     EXPECT_GT(HeroPosition().x - start, 4);
+}
+
+TEST_F(Walking, TheRingLightsTheChevronThatTheFingerLeansToAndDimsItAfterwards) {
+    SpawnHero();
+    Node& ring = *hero->joyInput->node().Find("Ring");
+    const auto alpha = [&](const char* chevron) { return ring.Find(chevron)->Get<Image>()->color.a; };
+    struct Case {
+        Vec2 tilt;
+        const char* lit;
+        const char* dim;
+    };
+    for (const Case& each : {Case{{1, 0}, "Right", "Left"}, Case{{0, -1}, "Down", "Up"}}) {
+        SCOPED_TRACE(each.lit);
+        Press();
+        Drag(each.tilt);
+        world.Run(0.5f);
+        EXPECT_GT(alpha(each.lit), 0.9f);
+        EXPECT_LT(alpha(each.dim), 0.4f);
+        EXPECT_GT(ring.Find(each.lit)->LocalScale().x, 1.3f);
+        Release();
+        world.Run(0.5f);
+        EXPECT_NEAR(alpha(each.lit), 0.7f, 0.05f);
+        EXPECT_NEAR(alpha(each.dim), 0.7f, 0.05f);
+    }
 }
 
 }  // namespace
