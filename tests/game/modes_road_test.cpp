@@ -6,6 +6,7 @@
 #include "core/shop/shop_parameter_data.h"
 #include "core/stats/array_idle_parameter_data.h"
 #include "core/wallet/currency.h"
+#include "engine/canvas/label.h"
 #include "game/levels/level.h"
 #include "game/main/game_logic.h"
 #include "game/main/ui_manager.h"
@@ -15,6 +16,7 @@
 #include "harness/staged_level.h"
 #include "services/providers/local_provider_settings.h"
 #include "ui/rewards/unlock_shop_parameter_manager.h"
+#include "ui/screens/end_level_header.h"
 
 namespace vf {
 namespace {
@@ -172,13 +174,16 @@ TEST_F(ModesRoad, AReturnOnTheNextDayPaysOnce) {
     EXPECT_EQ(walletAfterReturn(24), 2 * gift);
 }
 
+// Once the banner has said the tutorial is completed, no menu and no fight is a tutorial again.
 TEST(Tutorials, ComeOnceBeforeTheFirstLevelEvenAcrossARestart) {
     HeadlessGame game;
     Campaign campaign(game, 1);
     std::vector<std::string> titles{campaign.PlayAttempt().title};
+    EXPECT_EQ(UIManager::ins->endLevelPanel->headerTextUI->text, "Tutorial\nCompleted");
+    EXPECT_NE(Logic().LevelTitle(), "Tutorial");
     game.Restart();
     campaign.PlayThrough(1, [&](const Campaign::Attempt& attempt) { titles.push_back(attempt.title); });
-    EXPECT_EQ(titles, (std::vector<std::string>{"Tutorial", "Tutorial", "Level 1"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"Tutorial", "Level 1"}));
 }
 
 }  // namespace

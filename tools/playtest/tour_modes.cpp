@@ -8,6 +8,7 @@ namespace vf::playtest {
 namespace {
 
 constexpr double kDay = 24 * 60 * 60;
+constexpr int kMostTurnsPerLesson = 60;
 
 /// Waits for a button, and then for the panel around it to settle.
 void ShootWhenOffered(HeadlessGame& game, const std::string& button, const std::string& name) {
@@ -36,18 +37,22 @@ void TourTutorials(Stop& stop) {
     game.Shot("tutorial_menu");
     campaign.pilot.StartFight();
     ShootWhenShown(game, "Lessons/Shot", "tutorial_shot", 1.2f);
-    campaign.pilot.Fight();
-    ShootWhenOffered(game, "Claim", "reward_first");
-    game.Tap("Claim");
-    ShootWhenShown(game, "Reached", "reward_reached", 0.5f);
-
-    campaign.ReachFight();
-    campaign.pilot.StartFight();
+    // The second lesson opens once the first rival is down.
+    for (int turn = 0; turn < kMostTurnsPerLesson && !game.FindActive("Lessons/Teleport"); ++turn) {
+        campaign.pilot.TakeTurn();
+    }
+    game.Lift();
     ShootWhenShown(game, "Lessons/Teleport", "tutorial_teleport", 1);
     campaign.pilot.Hold();
     campaign.pilot.TravelTo({0, 7, 0});
     campaign.pilot.Hold();
     ShootWhenShown(game, "Lessons/Beam", "tutorial_beam", 1.2f);
+    campaign.pilot.Fight();
+    ShootWhenOffered(game, "Claim", "reward_first");
+    game.Tap("Claim");
+    ShootWhenShown(game, "Reached", "reward_reached", 0.5f);
+    campaign.ReachFight();
+    game.Shot("menu_after_tutorial");
 }
 
 void TourRewards(Stop& stop) {
