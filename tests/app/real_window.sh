@@ -23,10 +23,15 @@ repeat_until() {
     done
 }
 
-# The first rival hovers up and to the right. Holding on turns the ball into the beam, whatever the frame rate.
-attack() {
+# The first rival hovers up and to the right, the second up and to the left behind a wall that wears down. Holding on
+# turns the ball into the beam, whatever the frame rate.
+attack_towards() {
     xdotool mousemove --window "$window" 120 300 mousedown 1 sleep 0.2 \
-        mousemove --window "$window" 195 205 sleep $((1 + RANDOM % 5)) mouseup 1 sleep 2
+        mousemove --window "$window" "$1" 205 sleep $((1 + RANDOM % 5)) mouseup 1 sleep 2
+}
+attack() {
+    attack_towards 195
+    attack_towards 45
 }
 
 # A window manager, to ask the window to close as a title bar's button does. The game starts once it is ready: a
