@@ -6,6 +6,8 @@
 #include "core/shop/shop_parameter_data.h"
 #include "core/stats/array_idle_parameter_data.h"
 #include "core/wallet/currency.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/controls/button.h"
 #include "engine/canvas/label.h"
 #include "game/levels/level.h"
 #include "game/main/game_logic.h"
@@ -172,6 +174,30 @@ TEST_F(ModesRoad, AReturnOnTheNextDayPaysOnce) {
     EXPECT_GT(gift, 0);
     EXPECT_EQ(walletAfterReturn(0.1), gift);
     EXPECT_EQ(walletAfterReturn(24), 2 * gift);
+}
+
+// A player still tapping away at the fight when it is lost has not chosen the video on the panel that opens under
+// the finger; a tap once it has been seen has.
+TEST_F(ModesRoad, TapsOfALostFightDoNotStartTheVideoOfTheDeathPanel) {
+    campaign.pilot.StartFight();
+    Logic().gamePlayer->Dead();
+    const Vec2 spot = game.world().ScreenSize() * Vec2{0.5f, 0.37f};
+    const auto buttonAtSpot = [&] {
+        const Node* node = game.world().Get<CanvasSystem>().HandlerAt(spot);
+        return node ? node->Get<Button>() : nullptr;
+    };
+    const auto tap = [&] {
+        game.Tap(spot);
+        game.Run(0.03f);
+    };
+    for (const double until = Time::RealNow() + 30; !buttonAtSpot() && Time::RealNow() < until;) tap();
+    ASSERT_TRUE(buttonAtSpot()) << "no advert button opened where the finger was";
+    for (const double until = Time::RealNow() + 0.2; Time::RealNow() < until;) tap();
+    EXPECT_EQ(game.Logged("ShowRewarded"), 0);
+
+    game.Run(Button::kSightSeconds);
+    tap();
+    EXPECT_EQ(game.Logged("ShowRewarded"), 1);
 }
 
 // Once the banner has said the tutorial is completed, no menu and no fight is a tutorial again.

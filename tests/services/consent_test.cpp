@@ -28,7 +28,9 @@ protected:
 
     Node& Page() const { return view->pages[view->currentPageIndex]->node(); }
 
+    /// Looks first, as a person does: a button takes no press until it has been in sight for a moment.
     void Press(const char* path) {
+        world.Run(2 * Button::kSightSeconds);
         Tap(world, *Page().Find(path));
         world.Run(0.3f);
     }
@@ -117,7 +119,7 @@ TEST_F(Consent, ADescriptionUnfoldsWithItsOwnSwitch) {
 
 TEST_F(Consent, ThePrivacySettingsReplaceItAndCanBeClosed) {
     opener.OpenPrivacySettings();
-    world.Step();
+    world.Run(2 * Button::kSightSeconds);
     EXPECT_FALSE(view);
     Tap(world, world->FindFirst<PrivacySettingsView>()->closeButton->node());
     EXPECT_FALSE(world->FindFirst<PrivacySettingsView>());

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/controls/button.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/input/pointer_input.h"
 #include "engine/render/gl/context.h"
@@ -163,7 +164,11 @@ Node* HeadlessGame::Find(std::string_view path, const std::function<bool(const N
 }
 
 Node* HeadlessGame::FindTappable(std::string_view path) const {
-    return Find(path, [this](const Node& node) { return Reaches(CentreOf(node), node); });
+    // Like a person, it taps a button only once it has seen it.
+    return Find(path, [this](const Node& node) {
+        const Button* button = node.Get<Button>();
+        return Reaches(CentreOf(node), node) && (!button || button->IsInSight());
+    });
 }
 
 Node* HeadlessGame::FindActive(std::string_view path) const {

@@ -1,3 +1,4 @@
+#include "engine/canvas/controls/button.h"
 #include "engine/render/gl/context.h"
 #include "engine/render/graphics.h"
 #include "support/touch.h"
@@ -60,6 +61,7 @@ TEST_F(CanvasDrawing, BatchingKeepsLaterElementsOnTop) {
 
 TEST_F(CanvasDrawing, AButtonSinksUnderTheFingerEvenInAPause) {
     const Node& screen = Screen("B: {UiRect: {size: 800}, Panel: {}, Button: {}}");
+    world.Run(2 * Button::kSightSeconds);
     Time::Scale(0);
     Touch(world, PointerPhase::Down, ScreenCenter(screen));
     EXPECT_TRUE(Near(ColorAt({390, 0}), Vec3(0), 0.02f));

@@ -1,4 +1,5 @@
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/controls/button.h"
 #include "engine/canvas/controls/dropdown.h"
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/controls/slider.h"
@@ -21,7 +22,7 @@ protected:
     Node& Screen(const std::string& children) {
         Node& screen = world.Spawn("{extends: templates/ui/kit/screen, children: {" + children + "}}");
         if (auto* button = screen.GetInChildren<Button>(true)) button->onClick.Add([this] { ++clicks; });
-        world.Step();
+        world.Run(2 * Button::kSightSeconds);
         return screen;
     }
 
@@ -84,6 +85,25 @@ TEST_F(Touches, ClickOnlyIfTheyBeginAndEndOnTheButton) {
     }
 }
 
+// A finger already on its way when the button appeared, as in a fight that ends under it, meant something else.
+TEST_F(Touches, ClickOnlyAButtonThatWasInSightWhenTheyBegan) {
+    // Seconds from the button's appearing to the press; below 0, the press comes first.
+    const std::pair<float, int> cases[] = {{-0.5f, 0}, {0, 0}, {0.2f, 0}, {Button::kSightSeconds + 0.05f, 1}};
+    for (const auto& [pressAfter, expected] : cases) {
+        clicks = 0;
+        Node& screen = Screen("Target: {active: false, UiRect: {size: 200}, Button: {}}");
+        if (pressAfter < 0) Touch(world, Down, kMiddle);
+        world.Run(std::max(-pressAfter, 0.0f));
+        screen.Find("Target")->SetActive(true);
+        world.Run(pressAfter);
+        if (pressAfter >= 0) Touch(world, Down, kMiddle);
+        world.Run(2 * Button::kSightSeconds);
+        Touch(world, Up, kMiddle);
+        EXPECT_EQ(clicks, expected) << pressAfter;
+        screen.Destroy();
+    }
+}
+
 TEST_F(Touches, EndWithoutAClickWhenFocusIsLostOrTheButtonIsGone) {
     Node& screen = Screen(kButton);
     Touch(world, Down, kMiddle);
@@ -114,11 +134,13 @@ TEST_F(Touches, ADropdownListsItsOptionsAboveLaterSiblings) {
                              Below: {UiRect: {position: [0, -400], size: 600}, Image: {blocks: true}})");
     auto& dropdown = *screen.GetInChildren<Dropdown>();
     Tap(world, kMiddle);
+    world.Run(2 * Button::kSightSeconds);
     Tap(world, screen.GetInChildren<StackLayout>()->node().Child(2));
     EXPECT_EQ(dropdown.Value(), 2);
     EXPECT_EQ(dropdown.caption->text, "C");
 
     Tap(world, kMiddle);
+    world.Run(2 * Button::kSightSeconds);
     Tap(world, kCorner);
     EXPECT_EQ(dropdown.Value(), 2);
     EXPECT_FALSE(screen.GetInChildren<StackLayout>());

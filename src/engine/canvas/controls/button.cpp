@@ -21,25 +21,37 @@ void Button::Click() {
     if (interactable) onClick.Invoke();
 }
 
-void Button::FrameStep() { springLeft_ = isPressed_ ? kSpringSeconds : MoveTowards(springLeft_, 0, Time::RealDelta()); }
+bool Button::IsInSight() const { return WasInSightAt(Time::RealNow()); }
+
+bool Button::WasInSightAt(double realTime) const { return shownAt_ >= 0 && realTime - shownAt_ >= kSightSeconds; }
+
+void Button::FrameStep() {
+    if (shownAt_ < 0) shownAt_ = Time::RealNow();
+    springLeft_ = isPressed_ ? kSpringSeconds : MoveTowards(springLeft_, 0, Time::RealDelta());
+}
 
 void Button::SwitchedOff() {
     isPressed_ = false;
+    isArmed_ = false;
     springLeft_ = 0;
+    shownAt_ = -1;
 }
 
-void Button::OnPointerDown(const Pointer&) {
-    isPressed_ = interactable;
+void Button::OnPointerDown(const Pointer& pointer) {
+    isArmed_ = interactable && WasInSightAt(pointer.pressTime);
+    isPressed_ = isArmed_;
     if (isPressed_) springLeft_ = kSpringSeconds;
 }
 
 void Button::OnPointerDrag(const Pointer& pointer) {
-    isPressed_ = interactable && UiRect::Covers(node(), pointer.position, margin);
+    isPressed_ = isArmed_ && interactable && UiRect::Covers(node(), pointer.position, margin);
 }
 
 void Button::OnPointerUp(const Pointer&) { isPressed_ = false; }
 
-void Button::OnPointerClick(const Pointer&) { Click(); }
+void Button::OnPointerClick(const Pointer&) {
+    if (std::exchange(isArmed_, false)) Click();
+}
 
 float Button::Depth() const {
     const float left = springLeft_ / kSpringSeconds;

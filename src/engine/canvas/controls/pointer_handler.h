@@ -13,7 +13,8 @@ class Node;
 struct Pointer {
     Vec2 position;
     Vec2 pressPosition;
-    Vec2 delta;  ///< Since the last event.
+    Vec2 delta;        ///< Since the last event.
+    double pressTime;  ///< Real seconds: the earliest moment at which the finger may have come down.
 };
 
 /// Lets a component on a screen canvas answer the touches that land in its node's rectangle, or on a blocking element

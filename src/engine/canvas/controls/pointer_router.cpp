@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/input/pointer_input.h"
 #include "engine/scene/guarded.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
 namespace vf {
@@ -45,7 +46,9 @@ void PointerRouter::Route(const PointerEvent& event) {
 void PointerRouter::Press(const PointerEvent& event) {
     Node* node = canvases_.HandlerAt(event.position);
     if (!node || IsHeld(node)) return;
-    const Touch& touch = touches_[event.id] = {node, {event.position, event.position, {}}};
+    // The finger came down at some moment since the last frame, which is all that was on the screen then.
+    const double pressTime = Time::RealNow() - Time::RealDelta();
+    const Touch& touch = touches_[event.id] = {node, {event.position, event.position, {}, pressTime}};
     touch.Tell(&PointerHandler::OnPointerDown);
 }
 
