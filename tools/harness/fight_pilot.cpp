@@ -5,11 +5,14 @@
 #include "combat/projectiles/blast_bullet.h"
 #include "combat/weapons/energy_more_ball_action.h"
 #include "combat/weapons/thalvex_action.h"
+#include "core/camera/camera_manager.h"
 #include "core/input/joy_input.h"
 #include "enemies/enemy.h"
+#include "engine/render/camera.h"
 #include "game/levels/level.h"
 #include "game/main/game_logic.h"
 #include "harness/route.h"
+#include "harness/sight.h"
 
 namespace vf {
 namespace {
@@ -22,6 +25,8 @@ constexpr float kLongestHop = 9;
 constexpr float kStandOff = 4;
 constexpr float kFullestShot = 0.85f;
 constexpr int kPatience = 3;
+/// How far off it guesses an enemy to be that it knows of only by its marker.
+constexpr float kMarkedDistance = kAttackRange + kStandOff;
 
 Player& ThePlayer() { return *GameLogic::ins->gamePlayer; }
 
@@ -44,7 +49,7 @@ void FightPilot::Fight() {
         TakeTurn();
         const MobParameter* enemy = NearestEnemy();
         if (Time::RealNow() < deadline || !IsFighting()) continue;
-        if (!enemy) game_.Fail("the fight goes on without an enemy");
+        if (!enemy) game_.Fail("the fight goes on with no enemy on the screen");
         game_.Fail(Concat("after ", kLongestFight, " s the player at ", Position(), " has not beaten ",
                           enemy->node().Name(), " at ", CentreOf(*enemy)));
     } while (IsFighting());
@@ -73,7 +78,7 @@ void FightPilot::TakeTurn() {
     Wait(skill.reactionSeconds / 2);
     if (!CanAct() || !enemy) return;
 
-    const Vec3 target = CentreOf(*enemy);
+    const Vec3 target = Whereabouts(*enemy);
     if (Distance(Position(), target) > kAttackRange || !IsLineClear(Position(), target)) {
         TravelTo(futileTurns_ % (2 * kPatience) == kPatience ? Sidestep(target) : NextWaypoint(target));
     } else if ((wasHit_ && random_.Chance(skill.dodgeChance)) || futileTurns_ % (kPatience + 1) == kPatience) {
@@ -86,9 +91,10 @@ void FightPilot::TakeTurn() {
 }
 
 void FightPilot::TakeStock() {
+    // The health bars that it can see.
     float enemyHealth = 0;
     for (const IEnemy* enemy : GameLogic::ins->gameLevel->enemies) {
-        if (enemy) enemyHealth += enemy->GetMobParameter()->live();
+        if (enemy && IsOnScreen(*enemy->GetMobParameter())) enemyHealth += enemy->GetMobParameter()->live();
     }
     futileTurns_ = std::exchange(enemyHealth_, enemyHealth) == enemyHealth ? futileTurns_ + 1 : 0;
     wasHit_ = std::exchange(ownHealth_, ThePlayer().Live()) > ThePlayer().Live();
@@ -123,7 +129,7 @@ void FightPilot::Shoot(const MobParameter& enemy) {
     game_.Lift();
     Wait(skill.reactionSeconds);
     // Pressing sooner would teleport to the shot instead of letting it land.
-    const float range = Distance(Position(), CentreOf(enemy));
+    const float range = Distance(Position(), Whereabouts(enemy));
     const Vec3 start = Position();
     Wait(2, [&] { return !IsShotUnderWay() || Distance(start, ShotPosition()) > range + kStandOff; });
 }
@@ -158,14 +164,26 @@ void FightPilot::TravelTo(Vec3 point) {
 }
 
 MobParameter* FightPilot::NearestEnemy() const {
+    // One in view comes before one that only a marker points at.
+    const auto remoteness = [this](const MobParameter& body) {
+        return Distance(Position(), Whereabouts(body)) + (IsOnScreen(body) ? 0 : kMarkedDistance);
+    };
     MobParameter* nearest = nullptr;
     for (const IEnemy* enemy : GameLogic::ins->gameLevel->enemies) {
         MobParameter* body = enemy ? enemy->GetMobParameter() : nullptr;
-        if (!body || !body->isLive()) continue;
-        if (!nearest || Distance(Position(), CentreOf(*body)) < Distance(Position(), CentreOf(*nearest)))
-            nearest = body;
+        if (!body || !body->isLive() || !IsOnScreenOrMarked(*body)) continue;
+        if (!nearest || remoteness(*body) < remoteness(*nearest)) nearest = body;
     }
     return nearest;
+}
+
+Vec3 FightPilot::Whereabouts(const MobParameter& enemy) const {
+    if (IsOnScreen(enemy)) return CentreOf(enemy);
+    const std::optional<Vec2> marker = ScreenPointOf(enemy);
+    // Out of sight: where it was last seen.
+    if (!marker) return sightings_.empty() ? Position() : sightings_.back();
+    const Vec2 self(GameLogic::ins->cameraManager->camera->WorldToScreenPoint(Position()));
+    return Position() + Vec3(Normalized(*marker - self), 0) * kMarkedDistance;
 }
 
 bool FightPilot::IsFighting() const { return GameLogic::ins && GameLogic::ins->isGame; }
@@ -179,7 +197,7 @@ void FightPilot::Wait(float seconds, const std::function<bool()>& until) {
 Vec3 FightPilot::Position() const { return CentreOf(*ThePlayer().mobParameter); }
 
 Vec3 FightPilot::Perceive(const MobParameter& enemy) {
-    sightings_.push_back(CentreOf(enemy));
+    sightings_.push_back(Whereabouts(enemy));
     if (std::ssize(sightings_) > RoundToInt(skill.reactionSeconds / HeadlessGame::kFrame) + 1) sightings_.pop_front();
     return sightings_.front();
 }

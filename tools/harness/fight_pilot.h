@@ -9,8 +9,9 @@ namespace vf {
 class MobParameter;
 class Player;
 
-/// Fights in the main scene with one finger. It reads the world to see where things are, but like a person it aims
-/// at where the enemy was a moment ago, a little off, and takes a moment between any two actions.
+/// Fights in the main scene with one finger. It knows only of the enemies that the screen shows, in view or by a
+/// marker on its edge, and like a person it aims at where the enemy was a moment ago, a little off, and takes a moment
+/// between any two actions. The scenery it reads from the world, to find its way round.
 class FightPilot {
 public:
     struct Skill {
@@ -18,6 +19,13 @@ public:
         float aimErrorDegrees = 4;  ///< The widest miss.
         int beamChance = 35;        ///< Percent of close attacks that are held on into the second weapon.
         int dodgeChance = 50;       ///< Percent of the turns after a hit that are spent getting away.
+
+        /// Someone who plays games every day.
+        static Skill Expert() { return {}; }
+        /// Someone on a first day: slow, wide of the mark, never out of the way and seldom patient for the beam.
+        static Skill Novice() {
+            return {.reactionSeconds = 0.6f, .aimErrorDegrees = 14, .beamChance = 8, .dodgeChance = 0};
+        }
     };
 
     FightPilot(HeadlessGame& game, uint64_t seed) : game_(game), random_(seed) {}
@@ -42,6 +50,7 @@ public:
     /// Fires at a point and returns when the shot is there, for the next Hold to follow it.
     void TravelTo(Vec3 point);
 
+    /// Of those that the screen shows.
     MobParameter* NearestEnemy() const;
     /// Whether a touch would reach the fighter, rather than a panel or a popup.
     bool CanTouchArena() const { return FindTouchPoint() != Vec2{}; }
@@ -52,6 +61,8 @@ private:
     bool CanAct() const;
     void Wait(float seconds, const std::function<bool()>& until = {});
     Vec3 Position() const;
+    /// Where the enemy is seen; for one known only by its marker, a guess in the marker's direction.
+    Vec3 Whereabouts(const MobParameter& enemy) const;
     Vec3 Perceive(const MobParameter& enemy);
     void DragTowards(Vec3 point);
     Vec2 FindTouchPoint() const;

@@ -75,7 +75,7 @@ TEST_F(PlayerTest, NoWeaponTakesThePlayerThroughAWall) {
 
 TEST_F(PlayerTest, FramesAnEnemyOnlyWhileItIsNearAndAlive) {
     const auto& framed = GameLogic::ins->cameraManager->followMobs;
-    MobParameter& punk = *campaign.pilot.NearestEnemy();
+    MobParameter& punk = *game.FindActive("Rival")->Get<MobParameter>();
     const auto framedAt = [&](float height) {
         ThePlayer().SetPosition(punk.node().Position() + kUp * height);
         game.Run(2 * ThePlayer().stepTimeEye);
