@@ -9,6 +9,7 @@
 #include "game/levels/level_manager.h"
 #include "game/main/game_logic.h"
 #include "game/main/ui_manager.h"
+#include "game/modes/special_level_manager.h"
 #include "game/tutorials/tutorial.h"
 #include "game/tutorials/tutorial_manager.h"
 #include "ui/upgrades/idle_parameter_data_upgrade_item.h"
@@ -102,7 +103,9 @@ Campaign::Attempt Campaign::PlayAttempt() {
     ReachFight();
     if (habits.buysUpgrades) BuyUpgrades();
     const GameLogic& logic = *GameLogic::ins;
-    Attempt attempt{.level = logic.Level(), .title = logic.LevelTitle()};
+    Attempt attempt{.level = logic.Level(),
+                    .title = logic.LevelTitle(),
+                    .isNumbered = !logic.gameLevel->isTutorial && !logic.megaFightManager->isActive};
     const double start = Time::RealNow();
     pilot.Fight();
     attempt.seconds = Time::RealNow() - start;

@@ -15,7 +15,8 @@ public:
     /// One fight, from its first touch to a win or a loss.
     struct Attempt {
         int level = 0;
-        std::string title;  ///< As the header shows it.
+        std::string title;        ///< As the header shows it.
+        bool isNumbered = false;  ///< Not a tutorial, nor a special level.
         bool isWon = false;
         bool advances = false;  ///< A won numbered level, rather than a tutorial or a special one.
         double seconds = 0;     ///< Real time.

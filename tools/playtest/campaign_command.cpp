@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <map>
 
 #include "game/main/game_logic.h"
 #include "harness/fight_referee.h"
@@ -25,11 +26,24 @@ uint64_t RunCampaign(const Options& options) {
     HeadlessGame game(options.game);
     Campaign campaign(game, options.game.seed);
     campaign.habits = options.habits;
+    campaign.pilot.skill = options.skill == "novice" ? FightPilot::Skill::Novice() : FightPilot::Skill::Expert();
     if (options.firstLevel > 1) campaign.SkipToLevel(options.firstLevel);
     TakeShotsAlongTheWay(game, kSecondsBetweenShots, ShotLabel);
     FightReferee referee(game);
     if (options.isRefereed) WatchFights(game, referee);
-    campaign.PlayThrough(options.levels, Print);
+    // Tries per numbered level, the winning one included.
+    std::map<int, int> attempts;
+    campaign.PlayThrough(options.levels, [&](const Campaign::Attempt& attempt) {
+        Print(attempt);
+        if (attempt.isNumbered) ++attempts[attempt.level];
+        if (attempt.isNumbered && !attempt.advances && options.mostAttempts > 0 &&
+            attempts[attempt.level] >= options.mostAttempts) {
+            game.Fail(Concat("level ", attempt.level, " is not won in ", options.mostAttempts, " attempts"));
+        }
+    });
+    std::printf("attempts");
+    for (const auto& [level, count] : attempts) std::printf(" %d:%d", level, count);
+    std::printf("\n");
     return StateHash(game.world());
 }
 

@@ -8,6 +8,8 @@ namespace vf::playtest {
 struct Options {
     HeadlessGame::Options game;
     Campaign::Habits habits;
+    std::string skill = "expert";  ///< Or "novice".
+    int mostAttempts = 0;          ///< A level that takes more fails the campaign; 0 for no limit.
     int levels = 5;
     int firstLevel = 1;
     int minutes = 5;

@@ -37,6 +37,10 @@ int Run(int argc, char** argv) {
     campaign.add_flag("--no-adverts{false}", options.habits.watchesAdverts, "Decline every rewarded video");
     campaign.add_flag("--no-upgrades{false}", options.habits.buysUpgrades, "Buy no upgrade");
     campaign.add_flag("--no-referee{false}", options.isRefereed, "Let the fight referee look away");
+    campaign.add_option("--skill", options.skill, "How well it fights: novice, or expert (the default)")
+        ->check(CLI::IsMember({"novice", "expert"}));
+    campaign.add_option("--most-attempts", options.mostAttempts, "Fail when a level takes more attempts than this")
+        ->check(CLI::PositiveNumber);
 
     CLI::App& monkey = addCommand("monkey", "Tap, drag and hold at random, and see that the game goes on", RunMonkey);
     monkey.add_option("--minutes", options.minutes, "Game minutes to keep at it")->check(CLI::PositiveNumber);
