@@ -5,7 +5,7 @@
 #include "combat/health/mob_parameter.h"
 #include "game/main/ui_manager.h"
 #include "harness/campaign.h"
-#include "harness/sight.h"
+#include "harness/fight_referee.h"
 #include "harness/staged_level.h"
 #include "ui/hud/ui_target_manager.h"
 
@@ -25,8 +25,8 @@ TEST(FightPilot, KnowsOnlyOfTheEnemiesThatTheScreenShows) {
         game.Run(0.5f);
         const MobParameter& rival = *game.FindActive("Rival")->Get<MobParameter>();
         SCOPED_TRACE(Concat(place, isMarked ? " marked" : " unmarked"));
-        EXPECT_EQ(IsOnScreen(rival), place.y < 10);
-        EXPECT_EQ(campaign.pilot.NearestEnemy() == &rival, IsOnScreen(rival) || isMarked);
+        EXPECT_EQ(WhereShown(rival).has_value(), place.y < 10 || isMarked);
+        EXPECT_EQ(campaign.pilot.NearestEnemy() == &rival, place.y < 10 || isMarked);
     }
 }
 

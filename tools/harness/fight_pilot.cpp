@@ -11,8 +11,8 @@
 #include "engine/render/camera.h"
 #include "game/levels/level.h"
 #include "game/main/game_logic.h"
+#include "harness/fight_referee.h"
 #include "harness/route.h"
-#include "harness/sight.h"
 
 namespace vf {
 namespace {
@@ -40,6 +40,8 @@ const BlastBullet* Ball() {
 }
 
 Vec3 CentreOf(const MobParameter& body) { return {Vec2(body.camTargetT->Position()), 0}; }
+
+bool IsInView(const MobParameter& body) { return GameLogic::ins->cameraManager->isView(body.camTargetT->Position()); }
 
 }  // namespace
 
@@ -94,7 +96,7 @@ void FightPilot::TakeStock() {
     // The health bars that it can see.
     float enemyHealth = 0;
     for (const IEnemy* enemy : GameLogic::ins->gameLevel->enemies) {
-        if (enemy && IsOnScreen(*enemy->GetMobParameter())) enemyHealth += enemy->GetMobParameter()->live();
+        if (enemy && IsInView(*enemy->GetMobParameter())) enemyHealth += enemy->GetMobParameter()->live();
     }
     futileTurns_ = std::exchange(enemyHealth_, enemyHealth) == enemyHealth ? futileTurns_ + 1 : 0;
     wasHit_ = std::exchange(ownHealth_, ThePlayer().Live()) > ThePlayer().Live();
@@ -166,20 +168,20 @@ void FightPilot::TravelTo(Vec3 point) {
 MobParameter* FightPilot::NearestEnemy() const {
     // One in view comes before one that only a marker points at.
     const auto remoteness = [this](const MobParameter& body) {
-        return Distance(Position(), Whereabouts(body)) + (IsOnScreen(body) ? 0 : kMarkedDistance);
+        return Distance(Position(), Whereabouts(body)) + (IsInView(body) ? 0 : kMarkedDistance);
     };
     MobParameter* nearest = nullptr;
     for (const IEnemy* enemy : GameLogic::ins->gameLevel->enemies) {
         MobParameter* body = enemy ? enemy->GetMobParameter() : nullptr;
-        if (!body || !body->isLive() || !IsOnScreenOrMarked(*body)) continue;
+        if (!body || !body->isLive() || !WhereShown(*body)) continue;
         if (!nearest || remoteness(*body) < remoteness(*nearest)) nearest = body;
     }
     return nearest;
 }
 
 Vec3 FightPilot::Whereabouts(const MobParameter& enemy) const {
-    if (IsOnScreen(enemy)) return CentreOf(enemy);
-    const std::optional<Vec2> marker = ScreenPointOf(enemy);
+    if (IsInView(enemy)) return CentreOf(enemy);
+    const std::optional<Vec2> marker = WhereShown(enemy);
     // Out of sight: where it was last seen.
     if (!marker) return sightings_.empty() ? Position() : sightings_.back();
     const Vec2 self(GameLogic::ins->cameraManager->camera->WorldToScreenPoint(Position()));
