@@ -57,6 +57,9 @@ float veil(float depth, float height) {
 }
 
 #ifdef VERTEX
+// How far the hull sinks back along the line of sight, in outline widths.
+const float HULL_SINK = 3.0;
+
 // The line keeps its width on screen, but thins on far things, which it would otherwise swallow.
 float outlineMetres(float depth) {
     float pixelsPerMetre = 960.0 * uProjection[1][1] / mix(1.0, max(depth, 0.01), uCameraPosition.w);
@@ -77,6 +80,9 @@ void main() {
 #if defined(OUTLINE)
     float width = outlineMetres(eye.z);
     eye += mat3(uView) * corner.hullNormal * width;
+    // Sunk back along the line of sight, the hull frames the silhouette as before, but stays behind the surface in a
+    // crease, where the smoothed normals of a coarse mesh would carry it out through the skin.
+    eye += mix(vec3(0.0, 0.0, 1.0), normalize(eye), uCameraPosition.w) * width * HULL_SINK;
     // An unlined part's hull is pushed behind its surface, or it would show along the edge.
     eye *= 1.0 + 0.01 * step(width, 1e-6) * uCameraPosition.w;
     vColor = vec4(mix(inkColor(color), fogColor(), veil(eye.z, corner.position.y)), 1.0);
