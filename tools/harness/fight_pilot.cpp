@@ -26,7 +26,7 @@ constexpr float kStandOff = 4;
 constexpr float kFullestShot = 0.85f;
 constexpr int kPatience = 3;
 /// How far off it guesses an enemy to be that it knows of only by its marker.
-constexpr float kMarkedDistance = kAttackRange + kStandOff;
+constexpr float kMarkedDistance = kAttackRange;
 
 Player& ThePlayer() { return *GameLogic::ins->gamePlayer; }
 
