@@ -23,15 +23,22 @@ repeat_until() {
     done
 }
 
-# The first rival hovers up and to the right, the second up and to the left behind a wall that wears down. Holding on
-# turns the ball into the beam, whatever the frame rate.
+# The first rival hovers up and to the right, the second up and to the left behind a wall. Holding on turns the ball
+# into the beam, whatever the frame rate.
 attack_towards() {
     xdotool mousemove --window "$window" 120 300 mousedown 1 sleep 0.2 \
-        mousemove --window "$window" "$1" 205 sleep $((1 + RANDOM % 5)) mouseup 1 sleep 2
+        mousemove --window "$window" "$1" "$2" sleep $((1 + RANDOM % 5)) mouseup 1 sleep 2
+}
+# Throws a ball straight up and touches again while it flies, which lands the hero above the wall.
+teleport_up() {
+    xdotool mousemove --window "$window" 120 300 mousedown 1 sleep 0.2 \
+        mousemove --window "$window" 120 205 sleep 0.6 mouseup 1 sleep 0.25 mousedown 1 sleep 0.1 mouseup 1 sleep 0.3
 }
 attack() {
-    attack_towards 195
-    attack_towards 45
+    attack_towards 195 205
+    teleport_up
+    attack_towards 25 290
+    attack_towards 45 205
 }
 
 # A window manager, to ask the window to close as a title bar's button does. The game starts once it is ready: a
