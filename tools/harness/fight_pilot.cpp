@@ -96,7 +96,8 @@ void FightPilot::TakeStock() {
     // The health bars that it can see.
     float enemyHealth = 0;
     for (const IEnemy* enemy : GameLogic::ins->gameLevel->enemies) {
-        if (enemy && IsInView(*enemy->GetMobParameter())) enemyHealth += enemy->GetMobParameter()->live();
+        if (enemy && (knowsEveryEnemy || IsInView(*enemy->GetMobParameter())))
+            enemyHealth += enemy->GetMobParameter()->live();
     }
     futileTurns_ = std::exchange(enemyHealth_, enemyHealth) == enemyHealth ? futileTurns_ + 1 : 0;
     wasHit_ = std::exchange(ownHealth_, ThePlayer().Live()) > ThePlayer().Live();
@@ -168,19 +169,19 @@ void FightPilot::TravelTo(Vec3 point) {
 MobParameter* FightPilot::NearestEnemy() const {
     // One in view comes before one that only a marker points at.
     const auto remoteness = [this](const MobParameter& body) {
-        return Distance(Position(), Whereabouts(body)) + (IsInView(body) ? 0 : kMarkedDistance);
+        return Distance(Position(), Whereabouts(body)) + (knowsEveryEnemy || IsInView(body) ? 0 : kMarkedDistance);
     };
     MobParameter* nearest = nullptr;
     for (const IEnemy* enemy : GameLogic::ins->gameLevel->enemies) {
         MobParameter* body = enemy ? enemy->GetMobParameter() : nullptr;
-        if (!body || !body->isLive() || !WhereShown(*body)) continue;
+        if (!body || !body->isLive() || (!knowsEveryEnemy && !WhereShown(*body))) continue;
         if (!nearest || remoteness(*body) < remoteness(*nearest)) nearest = body;
     }
     return nearest;
 }
 
 Vec3 FightPilot::Whereabouts(const MobParameter& enemy) const {
-    if (IsInView(enemy)) return CentreOf(enemy);
+    if (knowsEveryEnemy || IsInView(enemy)) return CentreOf(enemy);
     const std::optional<Vec2> marker = WhereShown(enemy);
     // Out of sight: where it was last seen.
     if (!marker) return sightings_.empty() ? Position() : sightings_.back();

@@ -31,6 +31,8 @@ public:
     FightPilot(HeadlessGame& game, uint64_t seed) : game_(game), random_(seed) {}
 
     Skill skill;
+    /// Knows where every enemy is, on the screen or not, and so goes where a player who goes by the screen would not.
+    bool knowsEveryEnemy = false;
 
     /// From the menu, or from the middle of a fight, until it is won or lost. Throws a PlayFailure when it drags on.
     void Fight();

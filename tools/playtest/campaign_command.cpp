@@ -27,6 +27,7 @@ uint64_t RunCampaign(const Options& options) {
     Campaign campaign(game, options.game.seed);
     campaign.habits = options.habits;
     campaign.pilot.skill = options.skill == "novice" ? FightPilot::Skill::Novice() : FightPilot::Skill::Expert();
+    campaign.pilot.knowsEveryEnemy = options.knowsEveryEnemy;
     if (options.firstLevel > 1) campaign.SkipToLevel(options.firstLevel);
     TakeShotsAlongTheWay(game, kSecondsBetweenShots, ShotLabel);
     FightReferee referee(game);

@@ -14,7 +14,8 @@ struct Options {
     int firstLevel = 1;
     int minutes = 5;
     bool isRefereed = true;  ///< The fight referee watches the campaign.
-    std::string only;        ///< The one stop of the tour to make, if not all.
+    bool knowsEveryEnemy = false;
+    std::string only;  ///< The one stop of the tour to make, if not all.
 };
 
 // Each command throws a PlayFailure when the game lets it down, and otherwise returns the final state's hash.
