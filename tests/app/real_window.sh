@@ -29,16 +29,17 @@ attack_towards() {
     xdotool mousemove --window "$window" 120 300 mousedown 1 sleep 0.2 \
         mousemove --window "$window" "$1" "$2" sleep $((1 + RANDOM % 5)) mouseup 1 sleep 2
 }
-# Throws a ball straight up and touches again while it flies, which lands the hero above the wall.
-teleport_up() {
+# Throws a ball straight up or down and touches again while it flies, which takes the hero over the wall or back.
+teleport() {
     xdotool mousemove --window "$window" 120 300 mousedown 1 sleep 0.2 \
-        mousemove --window "$window" 120 205 sleep 0.6 mouseup 1 sleep 0.25 mousedown 1 sleep 0.1 mouseup 1 sleep 0.3
+        mousemove --window "$window" 120 "$1" sleep 0.6 mouseup 1 sleep 0.25 mousedown 1 sleep 0.1 mouseup 1 sleep 0.3
 }
 attack() {
     attack_towards 195 205
-    teleport_up
-    attack_towards 25 290
     attack_towards 45 205
+    teleport 205
+    attack_towards 25 290
+    teleport 395
 }
 
 # A window manager, to ask the window to close as a title bar's button does. The game starts once it is ready: a
