@@ -6,6 +6,7 @@
 #include "core/stats/idle_parameter_data.h"
 #include "core/stats/idle_parameters_container.h"
 #include "core/wallet/currency.h"
+#include "engine/canvas/controls/button.h"
 #include "engine/canvas/ui_rect.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/scene_loader.h"
@@ -80,8 +81,9 @@ TEST(TrainingTools, TheDebugButtonsReachTheTrainingControllerAndNotAPlayer) {
     TestWorld world{WithDebug()};
     TrainingGameLogic& logic = OpenTrainingScene(world);
     const auto press = [&](std::string_view button) {
+        world.Run(2 * Button::kSightSeconds);
         Tap(world, Find(world, "DebugTools/Tools/Debug"));
-        world.Run(0.3f);
+        world.Run(2 * Button::kSightSeconds);
         Tap(world, Find(world, Concat("DebugTools/Tools/Panel/Frame/Buttons/", button)));
         world.Run(0.3f);
     };

@@ -1,4 +1,5 @@
 #include "core/shop/shop_parameter_data.h"
+#include "engine/canvas/controls/button.h"
 #include "engine/canvas/label.h"
 #include "game/main/ui_manager.h"
 #include "services/adverts/alarm_ui_manager.h"
@@ -94,7 +95,7 @@ TEST_F(NewSkinPanel, WhileItLingersAfterAStepBothVideosAreOfferedAndSayThatNoneI
             return panel->currentParameter->Progress == progress && !panel->isAddUnlockAnim() &&
                    panel->addUnlockButtonGo->IsActive();
         })) << offer;
-        world.Run(0.3f);
+        world.Run(Button::kSightSeconds + 0.05f);
         Node& button = *panel->addUnlockButtonGo->Find(offer);
         Tap(world, button);
         EXPECT_TRUE(AlarmUIManager::ins->noInternetAlarmGo->IsActive()) << offer;
