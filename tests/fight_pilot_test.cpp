@@ -19,6 +19,7 @@ TEST(FightPilot, KnowsOnlyOfTheEnemiesThatTheScreenShows) {
     for (const auto& [place, isMarked] : cases) {
         HeadlessGame game(WithOnlyLevel(LevelAgainst("templates/enemies/sparring_partner", place)));
         Campaign campaign(game, 1);
+        campaign.pilot.knowsEveryEnemy = false;
         campaign.ReachFight();
         campaign.pilot.StartFight();
         UIManager::ins->targetManager->IsActive(isMarked);

@@ -32,7 +32,9 @@ public:
 
     Skill skill;
     /// Knows where every enemy is, on the screen or not, and so goes where a player who goes by the screen would not.
-    bool knowsEveryEnemy = false;
+    /// It does so by default while the fight referee still stops the one who goes by the screen on scenery that hides
+    /// the fighter from the camera (levels 5, 15, 18, 20 and 28 on some seeds).
+    bool knowsEveryEnemy = true;
 
     /// From the menu, or from the middle of a fight, until it is won or lost. Throws a PlayFailure when it drags on.
     void Fight();

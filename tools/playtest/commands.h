@@ -14,7 +14,7 @@ struct Options {
     int firstLevel = 1;
     int minutes = 5;
     bool isRefereed = true;  ///< The fight referee watches the campaign.
-    bool knowsEveryEnemy = false;
+    bool knowsEveryEnemy = true;
     std::string only;  ///< The one stop of the tour to make, if not all.
 };
 

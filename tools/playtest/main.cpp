@@ -37,8 +37,8 @@ int Run(int argc, char** argv) {
     campaign.add_flag("--no-adverts{false}", options.habits.watchesAdverts, "Decline every rewarded video");
     campaign.add_flag("--no-upgrades{false}", options.habits.buysUpgrades, "Buy no upgrade");
     campaign.add_flag("--no-referee{false}", options.isRefereed, "Let the fight referee look away");
-    campaign.add_flag("--knows-every-enemy", options.knowsEveryEnemy,
-                      "Let the player go after enemies that the screen does not show");
+    campaign.add_flag("--by-the-screen{false}", options.knowsEveryEnemy,
+                      "Let the player know only of the enemies that the screen shows");
     campaign.add_option("--skill", options.skill, "How well it fights: novice, or expert (the default)")
         ->check(CLI::IsMember({"novice", "expert"}));
     campaign.add_option("--most-attempts", options.mostAttempts, "Fail when a level takes more attempts than this")
